@@ -1,0 +1,8 @@
+#pragma once
+
+namespace verdantia {
+
+/// The scenes that the game manager can run.
+enum class SceneId { Loading = 0, Menu = 1, Game = 2 };
+
+} // namespace verdantia

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace verdantia {
+
+/// The number under which each screen is registered with the menu scene; it is also the screen's node tag.
+enum class ScreenId {
+    None = -1,
+    Zoo = 0,
+    MainMenu = 1,
+    TimeSkip = 5,
+    ZooSpecialists = 6,
+    AnimalCollection = 7,
+    Animalopedia = 8,
+    WelcomeToZoo = 9,
+    WelcomeBack = 10,
+    ChooseAnimal = 11,
+    Hotdog = 12,
+    ZooParty = 14,
+    VideoForGems = 16,
+    NotEnoughGems = 18,
+    ReleaseAnimals = 19,
+    ReleaseAnimalsResults = 20,
+    WildlifeTokens = 22,
+    Pawboxes = 23,
+    OpenPawbox = 24,
+    SpinAndWin = 25,
+    DailyRewards = 26,
+    ConfirmTokenUpgrade = 28,
+    Multiplayer = 29,
+    TellAFriend = 30,
+    WarSeasonEnded = 31,
+    WarSeasonMissed = 32,
+    Settings = 34,
+    Stats = 35,
+    Credits = 36,
+    Reset = 37,
+    Achievements = 38,
+    HavingFunQuestion = 39,
+    RateGame = 40,
+    NotHavingFun = 41,
+    MythicalMemoryGame = 42,
+    ChooseAvatar = 43,
+    MessageBox = 44,
+    PlayerLevel = 45,
+    UpdateGameWarning = 46,
+    CloudSync = 47,
+    FossilStoneAssemble = 48,
+    FeatureUnlocked = 49,
+    GameLink = 50,
+};
+
+} // namespace verdantia

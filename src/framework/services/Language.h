@@ -1,0 +1,8 @@
+/// The languages that texts can be translated into.
+#pragma once
+
+namespace verdantia {
+
+enum class Language { English, Chinese, French, Italian, German, Spanish, Dutch, Russian, Korean, Japanese };
+
+} // namespace verdantia

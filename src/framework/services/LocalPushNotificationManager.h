@@ -1,0 +1,26 @@
+/// Schedules reminders by name. This platform has no local notifications, so nothing is ever delivered.
+#pragma once
+
+#include <string_view>
+
+namespace verdantia {
+
+class LocalPushNotificationManager {
+public:
+    static LocalPushNotificationManager& Shared();
+    static inline LocalPushNotificationManager* Singleton = nullptr;
+
+    LocalPushNotificationManager() { Singleton = this; }
+    ~LocalPushNotificationManager() { Singleton = nullptr; }
+
+    bool IsAvailable() const { return false; }
+    bool ScheduleNotification(std::string_view /*name*/, std::string_view /*message*/, int /*delaySeconds*/,
+                              std::string_view /*userData*/ = {}) {
+        return true;
+    }
+    void CancelNotification(std::string_view /*name*/) {}
+    void CancelAllNotifications() {}
+    void HandleNotification(std::string_view /*userData*/) {}
+};
+
+} // namespace verdantia

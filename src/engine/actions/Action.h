@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+namespace verdantia {
+
+class Node;
+
+/// A change to a node over time. "engine/actions/Actions.h" has the ready-made ones.
+class Action {
+public:
+    virtual ~Action() = default;
+
+    float duration() const { return duration_; }
+    float elapsed() const { return elapsed_; }
+
+    /// Reads the start values; called before the first `apply` of each run.
+    virtual void start(Node& /*node*/) {}
+    /// `progress` goes from 0 to exactly 1; an ease may overshoot on the way.
+    virtual void apply(Node& node, float progress) = 0;
+
+protected:
+    explicit Action(float duration) : duration_(duration > 0 ? duration : 0) {}
+
+    /// Moves a node's own action on by a frame; false once it has ended.
+    virtual bool advance(Node& node, float dt);
+    /// Starts the action now instead of on its first frame.
+    void ensureStarted();
+    /// The node that runs the action; null before that, and for one that is part of another.
+    Node* target() const { return target_; }
+
+    float duration_ = 0;
+    float elapsed_ = 0;
+
+private:
+    friend class Node;
+
+    Node* target_ = nullptr;
+    int tag_ = -1;
+    bool started_ = false;
+    bool ended_ = false;
+    /// The scheduler's count of action passes when the action was given to its node.
+    unsigned firstPass_ = 0;
+};
+
+using ActionPtr = std::unique_ptr<Action>;
+
+} // namespace verdantia

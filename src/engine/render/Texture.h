@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstddef>
+
+namespace verdantia {
+
+/// Pixels on the graphics card. They get there when first drawn, so making a texture needs no window.
+class Texture {
+public:
+    enum class Format { Rgba8888, Rgb888 };
+
+    /// A baked page: premultiplied already, and decoded only when it is needed.
+    struct Page {
+        std::string path;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+
+    Texture() = default;
+    explicit Texture(Page page);
+    /// From pixels with straight alpha.
+    explicit Texture(Image image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    Format format() const { return format_; }
+    bool isPremultiplied() const { return premultiplied_; }
+    bool hasMipmaps() const { return mipmaps_; }
+    bool isOpaque() const { return format_ == Format::Rgb888; }
+
+    /// The GL name, uploading first if need be; 0 when the pixels cannot be had.
+    unsigned glName();
+
+protected:
+    /// Takes over an existing GL texture with straight alpha and no mipmaps, deleting the one held before.
+    void adopt(unsigned glName, Format format, int width, int height);
+
+private:
+    void upload();
+    void send(const void* pixels, Format layout);
+    void discard();
+
+    std::string path_;
+    Image pending_;
+    unsigned name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Format format_ = Format::Rgba8888;
+    bool premultiplied_ = true;
+    bool mipmaps_ = false;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace verdantia

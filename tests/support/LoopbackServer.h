@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace verdantia {
+
+/// A real HTTP server on a free port of 127.0.0.1. The handler runs on the server's threads, one call at a time.
+class LoopbackServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::string contentType;
+        std::string body;
+    };
+
+    struct Reply {
+        std::string body;
+        int status = 200;
+        /// Sends nothing until the server is destroyed.
+        bool stall = false;
+    };
+
+    explicit LoopbackServer(std::function<Reply(const Request&)> handler);
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:PORT"
+    std::string url() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace verdantia

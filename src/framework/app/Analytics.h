@@ -1,3 +1,4 @@
+/// The analytics service's standard event names and parameter keys.
 #pragma once
 
 #include <map>
@@ -6,7 +7,6 @@
 
 namespace verdantia {
 
-/// The analytics service's standard event names and parameter keys.
 namespace analytics {
 inline constexpr char kAppOpen[] = "app_open";
 inline constexpr char kTutorialBegin[] = "tutorial_begin";

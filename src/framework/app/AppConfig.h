@@ -1,3 +1,4 @@
+/// The build's fixed configuration. The launch routine fills it before anything reads it; it is never saved.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@ namespace verdantia {
 
 class Node;
 
-/// The build's fixed configuration. The launch routine fills it before anything reads it; it is never saved.
 class AppConfig {
 public:
     static inline AppConfig* Singleton = nullptr;

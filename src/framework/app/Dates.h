@@ -1,10 +1,10 @@
+/// The clock, and conversions between clock values and date texts ("YYYY-MM-DD HH:MM:SS").
 #pragma once
 
 #include <string>
 
 namespace verdantia {
 
-/// The clock, and conversions between clock values and date texts ("YYYY-MM-DD HH:MM:SS").
 class Dates {
 public:
     /// Now, in seconds since the Unix epoch.

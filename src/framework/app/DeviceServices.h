@@ -1,3 +1,6 @@
+/// Answers about the device and the installed app, and the few things the game asks the device to do.
+///
+/// Most answers come from the platform side; when it cannot be reached they are false, empty or unknown.
 #pragma once
 
 #include "framework/app/AndroidPlatform.h"
@@ -8,9 +11,6 @@ namespace verdantia {
 
 enum class Orientation { Landscape = 0, Portrait = 1 };
 
-/// Answers about the device and the installed app, and the few things the game asks the device to do.
-///
-/// Most answers come from the platform side; when it cannot be reached they are false, empty or unknown.
 class DeviceServices {
 public:
     static bool IsTablet();

@@ -1,3 +1,4 @@
+/// Plays sounds and music by name under the player's two switches, and keeps loops alive.
 #pragma once
 
 #include <list>
@@ -14,7 +15,6 @@ struct LoopedAudioWrapper {
     bool isMusic = false;
 };
 
-/// Plays sounds and music by name under the player's two switches, and keeps loops alive.
 class GameAudio {
 public:
     static constexpr int GetInvalidAudioId() { return -1; }

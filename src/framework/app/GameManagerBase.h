@@ -1,3 +1,5 @@
+/// The framework's application hub: it owns the scenes, runs the life cycle and passes outside events on to the scenes.
+/// Its bases are the services that every screen uses. A game derives its one manager from it.
 #pragma once
 
 #include "framework/app/Analytics.h"
@@ -27,8 +29,6 @@ class LoadingScene;
 class MenuScene;
 class QLMAdLayer;
 
-/// The framework's application hub: it owns the scenes, runs the life cycle and passes outside events on to the scenes.
-/// Its bases are the services that every screen uses. A game derives its one manager from it.
 class GameManagerBase : public UserStore,
                         public GameAudio,
                         public HitTests,

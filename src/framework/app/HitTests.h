@@ -1,3 +1,6 @@
+/// Whether a point lies in a node's unrotated box, edges included. The point is in the space of the node's position.
+///
+/// A parent, when used, only scales the box and moves it by its own position; ancestors above it play no part.
 #pragma once
 
 #include "framework/app/ScreenMetrics.h"
@@ -7,9 +10,6 @@ namespace verdantia {
 class Node;
 struct Vec2;
 
-/// Whether a point lies in a node's unrotated box, edges included. The point is in the space of the node's position.
-///
-/// A parent, when used, only scales the box and moves it by its own position; ancestors above it play no part.
 class HitTests : public ScreenMetrics {
 public:
     bool IsPointInNode(Vec2 point, const Node* node, bool visibleOnly, const Node* parent) const;

@@ -1,3 +1,4 @@
+/// Bicubic resizing of pictures, as used for the shared screenshot.
 #pragma once
 
 #include <array>
@@ -7,7 +8,6 @@ namespace verdantia {
 
 class Image;
 
-/// Bicubic resizing of pictures, as used for the shared screenshot.
 class ImageResampling {
 public:
     /// The Catmull-Rom cubic through four equally spaced samples, at fraction `t` between `b` and `c`.

@@ -1,10 +1,10 @@
+/// Reports achievement progress to the games service as a percentage, and remembers unlocks on the device.
 #pragma once
 
 #include <string>
 
 namespace verdantia {
 
-/// Reports achievement progress to the games service as a percentage, and remembers unlocks on the device.
 class LocalAchievements {
 public:
     static void UpdateAchievement(const std::string& id, int value, int target, bool unlockOnly);

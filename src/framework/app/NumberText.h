@@ -1,3 +1,4 @@
+/// Display texts for whole numbers and amounts of money, in fixed English forms.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 namespace verdantia {
 
-/// Display texts for whole numbers and amounts of money, in fixed English forms.
 class NumberText {
 public:
     /// 1234567 gives "1.234.567".

@@ -1,3 +1,4 @@
+/// The physics world, for games whose objects have bodies, and the hooks to which its contacts are reported.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,6 @@ struct b2Vec2;
 
 namespace verdantia {
 
-/// The physics world, for games whose objects have bodies, and the hooks to which its contacts are reported.
 class PhysicsWorld {
 public:
     PhysicsWorld();

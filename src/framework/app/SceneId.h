@@ -1,8 +1,8 @@
+/// The scenes that the game manager can run.
 #pragma once
 
 namespace verdantia {
 
-/// The scenes that the game manager can run.
 enum class SceneId { Loading = 0, Menu = 1, Game = 2 };
 
 } // namespace verdantia

@@ -1,8 +1,8 @@
+/// The number under which each screen is registered with the menu scene; it is also the screen's node tag.
 #pragma once
 
 namespace verdantia {
 
-/// The number under which each screen is registered with the menu scene; it is also the screen's node tag.
 enum class ScreenId {
     None = -1,
     Zoo = 0,

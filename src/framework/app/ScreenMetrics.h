@@ -1,3 +1,4 @@
+/// The class of the device's screen and the factors by which layout numbers are scaled for it.
 #pragma once
 
 #include "framework/app/DeviceServices.h"
@@ -7,7 +8,6 @@ namespace verdantia {
 /// Which design size the `Deprecated...` operations of `ScreenMetrics` answer in.
 enum class DeprecatedScaleMode { Native = 0, IPad = 3, IPadNative = 4 };
 
-/// The class of the device's screen and the factors by which layout numbers are scaled for it.
 class ScreenMetrics : public DeviceServices {
 public:
     static constexpr float kNotchedScreenScale = 0.825f;

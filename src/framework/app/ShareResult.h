@@ -1,8 +1,8 @@
+/// How a share ended, as the screens are told.
 #pragma once
 
 namespace verdantia {
 
-/// How a share ended, as the screens are told.
 enum class ShareResult {
     Shared = 0,
     Cancelled = 1,

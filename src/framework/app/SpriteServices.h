@@ -1,7 +1,8 @@
+/// Gives sprites their pictures without loading any in the background, and names the fonts of each language.
 #pragma once
 
-#include "engine/Language.h"
 #include "engine/Ref.h"
+#include "framework/services/Language.h"
 
 #include <map>
 #include <string>
@@ -12,7 +13,6 @@ namespace verdantia {
 class Sprite;
 class SpriteFrame;
 
-/// Gives sprites their pictures without loading any in the background, and names the fonts of each language.
 class SpriteServices {
 public:
     SpriteServices();

@@ -1,3 +1,4 @@
+/// Shows floating texts and keeps the finished ones for reuse.
 #pragma once
 
 #include "engine/Ref.h"
@@ -11,7 +12,6 @@ class Node;
 class TextMessage;
 struct Vec2;
 
-/// Shows floating texts and keeps the finished ones for reuse.
 class TextMessagePool {
 public:
     TextMessagePool();

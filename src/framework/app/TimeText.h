@@ -1,3 +1,4 @@
+/// Display texts for durations. A negative or non-finite duration shows as a duration of 0.
 #pragma once
 
 #include <string>
@@ -12,7 +13,6 @@ struct TimeTextStyle {
     bool shortSeconds = false;  ///< Word form: "59s".
 };
 
-/// Display texts for durations. A negative or non-finite duration shows as a duration of 0.
 class TimeText {
 public:
     static std::string FormatTimeText(int milliseconds, TimeTextStyle style = {});

@@ -1,3 +1,7 @@
+/// Typed saved values, on the device or in the cloud. It never flushes; its callers do.
+///
+/// A save writes every key although few have changed, so local writes of the value last seen are skipped. Reads never
+/// come from that cache. Doubles are kept locally with six decimals.
 #pragma once
 
 #include <map>
@@ -10,10 +14,6 @@ namespace verdantia {
 /// The value last read or written locally under a key, with its type.
 using UserStoreValue = std::variant<std::string, int, bool, float, double>;
 
-/// Typed saved values, on the device or in the cloud. It never flushes; its callers do.
-///
-/// A save writes every key although few have changed, so local writes of the value last seen are skipped. Reads never
-/// come from that cache. Doubles are kept locally with six decimals.
 class UserStore {
 public:
     void UserStoreSetBoolForKey(std::string_view key, bool value, bool cloud);

@@ -1,3 +1,4 @@
+/// Reading "name=value" files, and variable names that end in an index.
 #pragma once
 
 #include <cstdio>
@@ -6,7 +7,6 @@
 
 namespace verdantia {
 
-/// Reading "name=value" files, and variable names that end in an index.
 class VariableText {
 public:
     /// Reads up to a line feed, carriage return, 0x00 or 0xFF. False at the end of the file.

@@ -1,3 +1,4 @@
+/// Display texts for unbounded amounts. A number's last two digits are hundredths: 123456 stands for 1,234.56.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@ namespace verdantia {
 
 class BigNumber;
 
-/// Display texts for unbounded amounts. A number's last two digits are hundredths: 123456 stands for 1,234.56.
 class BigNumberText {
 public:
     /// At most three digits, cut and never rounded, and a size postfix: "1.23K", "789aa". Whole counts are shown with

@@ -115,6 +115,11 @@ void BigNumber::AddProduct(const BigNumber& amount, uint64_t times) {
     mpz_addmul_ui(value, amount.value, times);
 }
 
+void BigNumber::SubtractFrom(const BigNumber& minuend) {
+    mpz_sub(value, minuend.value, value);
+    if (mpz_sgn(value) < 0) *this = 0;
+}
+
 BigNumber BigNumber::Sqrt() const {
     BigNumber root;
     mpz_sqrt(root.value, value);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace verdantia {
 
@@ -47,6 +48,9 @@ public:
 
     /// Adds `amount` x `times` without a temporary.
     void AddProduct(const BigNumber& amount, uint64_t times);
+
+    /// Becomes `minuend` less this number, without a temporary.
+    void SubtractFrom(const BigNumber& minuend);
 
     bool IsZero() const { return mpz_sgn(value) == 0; }
     /// The square root, rounded down.

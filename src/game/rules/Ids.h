@@ -86,6 +86,10 @@ enum class Achievement {
 };
 inline constexpr int kAchievementCount = 19;
 
+/// Multiplayer avatars; the first half are never locked.
+inline constexpr int kAvatarCount = 72;
+inline constexpr int kFreeAvatarCount = 36;
+
 /// What a day of the reward calendar gives.
 enum class DailyReward {
     None = -1,

@@ -9,6 +9,9 @@ namespace verdantia {
 
 class FieldVisitor;
 
+/// Sets `result`, which must not be `amount` itself, to `amount` less `percent` (1 to 100) of it.
+void DecreaseByPercent(BigNumber& result, const BigNumber& amount, int percent);
+
 /// The specialists hired with gems. Their effects are permanent: a release keeps them.
 class ZooSpecialists {
 public:
@@ -20,13 +23,12 @@ public:
     /// The gems for the next hire of a tab that has `hired` already; 0 when it is full.
     static int GetZooSpecialistPrice(Specialist tab, int hired);
 
-    /// `amount` less `percent` (1 to 100) of it, for the spawn-price specialists. The next call overwrites the result.
+    /// `DecreaseByPercent` for the spawn-price specialists. The next call overwrites the result.
     const BigNumber& CalcBigNumberPercentDecrease(const BigNumber& amount, int percent);
 
     std::array<int, kSpecialistKindCount> ZooSpecialistCount{};
 
 private:
-    BigNumber decrease;
     BigNumber decreased;
 };
 

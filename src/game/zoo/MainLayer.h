@@ -2,6 +2,7 @@
 
 #include "framework/services/MPServer.h"
 #include "framework/ui/MenuLayer.h"
+#include "framework/ui/OverlayHost.h"
 #include "game/rules/AnimalCollection.h"
 #include "game/rules/DailyCalendar.h"
 #include "game/rules/FossilStones.h"
@@ -13,14 +14,26 @@
 #include "game/rules/WarRecord.h"
 #include "game/rules/ZooSpecialists.h"
 #include "game/zoo/AchievementGroup.h"
+#include "game/zoo/Feature.h"
+#include "game/zoo/ShownValue.h"
+#include "game/zoo/ZooHands.h"
+#include "game/zoo/ZooHud.h"
+#include "game/zoo/ZooMessages.h"
 
 namespace verdantia {
+
+class MenuScene;
+class MotionStreak;
+class SideHUDLayer;
 
 /// The zoo screen, which owns the whole player state and runs the game. Screens reach it with `GetMainLayer()`.
 ///
 /// What can stand by itself is in the base classes. Each section below is defined in the file it names.
 class MainLayer : public MenuLayer,
                   public MPServer,
+                  public ZooHud,
+                  public ZooMessages,
+                  public ZooHands,
                   public SavedFields,
                   public UpgradeLists,
                   public AnimalCollection,
@@ -31,11 +44,281 @@ class MainLayer : public MenuLayer,
                   public DailyCalendar,
                   public WarRecord,
                   public SocialFriends {
-    // ---- Construction, the frame, life cycle, time away and prompts ----
+    // ---- Construction and the frame (MainLayer.cpp) ----
+public:
+    MainLayer();
+    void init() override;
+    /// The game loop. It also runs under overlay screens.
+    void update(float dt) override;
 
-    // ---- HUD, messages and side strip ----
+    // How far the HUD keeps clear of the edges of a notched screen.
+    static float GetContentDeltaX();
+    static float GetContentDeltaY();
+    /// The centre of the screen for a plot that does not exist.
+    static Vec2 GetAnimalPlotPosition(int plot);
+    void ShowInterstitialAd(bool) {}
 
-    // ---- Game modes, touches, tutorial and screen routing ----
+    /// When the zoo was shown or last came back to the foreground.
+    double ZooShownTime = 0;
+    float ReleaseSequenceClock = 0;
+
+private:
+    void CreateScenery();
+    void UpdateAutosave(double now);
+    void UpdateScoreServer(double now);
+
+    // ---- Showing, background and foreground, tasks outside the game (MainLayerLifeCycle.cpp) ----
+public:
+    void OnShow() override;
+    /// Puts the view into normal play. A new game starts with it too.
+    void PrepareForOnShow();
+    void OnApplicationEnterBackground() override;
+    void OnApplicationEnterForeground() override;
+    /// Only with `all` do the reminders of the prize wheel and the memory game go too.
+    void CancelLocalPushNotifications(bool all);
+
+    /// The player leaves for a video, a share or a log-in, and is not to be welcomed back from it.
+    void OnExternalTaskBegin(bool endsOnForeground);
+    void OnExternalTaskEnd();
+    void OnVisitFacebookFanpage() { FacebookFanpageVisitPending = true; }
+    void OnSocialShareDone(ShareResult result) override;
+    void OnAppStoreClosed();
+    void OnRateGameOfferDone(bool later);
+    void VideoAdWatchedNow(std::string_view source);
+    bool CanRewardStatsBrag() const;
+    void OnRewardStatsBragNow();
+
+    bool ExternalTaskRunning = false;
+    bool ExternalTaskEndsOnForeground = false;
+    bool FacebookFanpageVisitPending = false;
+    /// Opens at the next return to the foreground.
+    ScreenId PendingOverlayMenu = ScreenId::None;
+    /// Opens when the store page closes.
+    ScreenId AppStoreReturnMenuId = ScreenId::None;
+
+private:
+    void BeginVisit();
+    void RequestMultiplayerBadgeIfNameless();
+
+    // ---- The time away (MainLayerOffline.cpp) ----
+public:
+    /// Advances the game by the time since the last save and offers the welcome-back window.
+    void CalcDeltaState();
+    bool IsDoubleIdleCashAvailable() const;
+    void DoubleIdleCashDone();
+    /// Puts the cash of the time away on the plots' stacks once more.
+    void OnDoubleIdleCash();
+
+    /// While set, the plots also count what they produce as idle cash.
+    bool CalcDeltaStateInProgress = false;
+    BigNumber IdleCashTotal;
+
+private:
+    void ProduceWhileAway(double seconds);
+    bool CanWelcomeBack() const;
+
+    // ---- Hints, visitors and windows that come by themselves (MainLayerPrompts.cpp) ----
+public:
+    bool HavingFunQuestionPending = false;
+    Feature PendingFeatureWindow = Feature::None;
+    float PendingFeatureWindowDelay = 0;
+    bool DailyRewardsAutoShowAllowed = false;
+    float DailyRewardsAutoShowDelay = 0;
+    float VisitorSpawnTimer = 0;
+
+private:
+    void UpdatePrompts(float dt, double now);
+    bool CanInterruptWithWindow() const;
+    void OfferCollectionHint();
+    void OfferFreeMemoryGame(double now);
+    void ShowWarSeasonResult(double now);
+    void RecordWarPosition();
+    void UpdateWarRankBubble(float dt);
+    void AskHavingFunQuestion();
+    void UpdateVisitorArrivals(float dt);
+    void SpawnVisitor();
+    void ShowUpdateNotice();
+    void UpdatePendingFeatureWindow(float dt);
+    void IntroduceCloudSync();
+    void UpdateDailyRewards(float dt);
+
+    // ---- What the HUD shows, and from which tutorial step (MainLayerHud.cpp) ----
+public:
+    bool IsHUDStatsAllowed() const { return CurrentTutorialStep >= TutorialStep::CollectFirstCash; }
+    bool IsHUDSpawnAllowed() const;
+    bool IsHUDMenuAllowed() const { return CurrentTutorialStep >= TutorialStep::AutomateFirstPlot; }
+    bool IsHUDReleaseAnimalsAllowed() const { return CurrentTutorialStep >= TutorialStep::ServeHotdog; }
+    bool IsHUDPawboxesAllowed() const { return CurrentTutorialStep >= TutorialStep::Collect100K; }
+    bool IsHUDLinksAllowed() const { return CurrentTutorialStep >= TutorialStep::Collect100K; }
+
+    void ShowHUDStats();
+    void ShowHUDMultiplayer() { SlideInHUDMultiplayer(MPIsConnected()); }
+    void UpdateHUDPlayerLevel(bool = false);
+    int GetPlayerNextLevelCounter() const { return GetPlayerLevelStarsRequired(); }
+
+    /// A new upgrade has become affordable.
+    bool HUDMenuWarnUpgrade = false;
+    bool HUDMultiplayerWarnRequested = false;
+
+private:
+    /// Brings back every button that the tutorial allows, and the side strip.
+    void RestoreHUDButtons();
+    void UpdateHUD(double now);
+    void UpdateHUDCounters();
+    void UpdateHUDMenuBadge();
+    void UpdateHUDMultiplayerBadges();
+    void UpdateHUDWarCountdown(double now);
+    void UpdateHUDReleaseBadge(double now);
+    void UpdateHUDLevelGiftBadge();
+
+    ShownValue<BigNumber> shownCash;
+    ShownValue<BigNumber> shownTokens;
+    ShownValue<int> shownGems;
+    ShownValue<int> shownAnimalCount;
+    ShownValue<double> shownWarCountdownSecond;
+    std::string warCountdownText;
+
+    // ---- The side strip (MainLayerSideStrip.cpp) ----
+public:
+    /// Makes an empty strip in place of the one there is.
+    void CreateSideHUD();
+    /// Adds and removes its buttons as their features come and go.
+    void UpdateSideHUD();
+    void ShowSideHUD();
+    void HideSideHUD();
+    bool CanShowSideHUD() const { return CurrentTutorialStep >= TutorialStep::ServeHotdog; }
+    bool CanShowAssembleFossilStoneInSideHUD() const;
+    bool CanShowMythicalMemoryGameInSideHUD() const;
+
+    SideHUDLayer* SideHUD = nullptr;
+
+private:
+    void ShowSideHUDWhenDue();
+
+    // ---- Game modes (MainLayerModes.cpp) ----
+public:
+    /// The one way to change `GameMode`. The plots and visitors are told even when it stays the same.
+    void SetGameMode(Mode mode);
+    bool IsZooParty() const { return ZooPartyRemainingTime > 0; }
+
+    Mode GameMode = Mode::Normal;
+
+private:
+    void EnterNormalMode(Mode oldMode);
+    void EnterSpawnMode();
+    void EnterPartyMode();
+    void EnterReleaseMode();
+    void ClearViewForMode();
+
+    // ---- Touches and the HUD's buttons (MainLayerTouch.cpp) ----
+public:
+    bool OnTouchBegan(const Touch& touch) override;
+    void OnTouchMoved(const Touch& touch) override;
+    void OnTouchEnded(const Touch& touch) override;
+    void MenuCallback(Node* sender) override;
+    void MenuOnSelectedCallback(Node* /*sender*/) {}
+
+    /// The tap that closed a window comes on to the zoo, which lets it pass.
+    bool IgnoreNextTouch = false;
+
+private:
+    bool TouchPlotForSale(Vec2 point);
+    bool TouchBooster(Vec2 point);
+    bool TouchSpawnArea(Vec2 point);
+    void TouchSpawnSelector(Vec2 point);
+    void TapHUD(Vec2 point);
+    void AbortGiftHolds(Vec2 point, bool onVisitor);
+
+    bool TouchMoved = false;
+
+    // ---- Swiping over the plots (MainLayerSwipe.cpp) ----
+public:
+    /// Collects from the plot under the point, once for each time a touch enters it, and from the clown's stack.
+    void CollectCashBelowPoint(Vec2 point);
+    void ReleaseWildlifeTokensBelowPoint(Vec2 point);
+    void CreateSwipeEffect();
+
+private:
+    static constexpr int kNoPlot = -1;
+
+    /// Collects or releases, as the game mode has it.
+    void SwipeAt(Vec2 point);
+    /// The plot under the point if the touch has just entered it and it has animals, else `kNoPlot`.
+    int EnterPlotAt(Vec2 point);
+    void CollectFromPlot(int plot);
+    void CountCollection(int plot);
+    void CollectClownCashAt(Vec2 point);
+
+    int LastSwipedPlot = kNoPlot;
+    MotionStreak* SwipeStreak = nullptr;
+
+    // ---- The tutorial (MainLayerTutorial.cpp) ----
+public:
+    /// Shows the current step's message and hand; with `advance`, the next step's.
+    void SetupTutorialStep(bool advance);
+    void ShowTutorialMessage(std::string_view text, bool onlyInNormalMode);
+    /// The message of a long step fades after a while.
+    bool CanHideTutorialMessage() const;
+    /// A hint that it takes over from is offered again later.
+    void ShowTutorialHand(Vec2 point, bool mirrored);
+    bool CanShowHand() const;
+    /// Makes the hand and the text box where they are missing, and hides them.
+    void CreateTutorialNodes();
+    void HideTutorialNodes();
+
+    /// Seconds of normal play since the step was set up.
+    float TutorialMessageTime = 0;
+
+private:
+    void PlaceTutorialHandForStep();
+    void PrepareTutorialStep(bool justReached);
+    void PointTutorialAtMenuButton();
+    void ResumeTutorialInNormalMode(bool backFromOtherMode);
+    void HoldTutorialInSpawnMode();
+    void UpdateTutorial(float dt);
+    /// Hides the hint hand. A hint that was not followed is offered again later.
+    void DismissHint(ScreenId openedScreen);
+
+    // ---- Opening screens and coming back from them (MainLayerRouting.cpp) ----
+public:
+    /// Every overlay opens through this. With `remember`, closing it leads to `returnId` on `returnTab`, or to the zoo;
+    /// without, an earlier return stays. An id that is not registered does nothing.
+    void ShowOverlayMenu(ScreenId id, ScreenId returnId = ScreenId::None, int returnTab = kNoTab, bool remember = true);
+    /// No overlay is open and no visitor's gift is being held.
+    bool CanShowOverlayMenu() const;
+    /// Without an id, whether any overlay is open.
+    static bool IsOverlayShown(ScreenId id = ScreenId::None);
+    static MenuScene& GetMenuScene();
+    void OnOverlayMenuHide(ScreenId id) override;
+    /// Brings the HUD back after any overlay.
+    void OnHideOverlayMenu();
+
+    void ShowMainMenu(int = 0);
+    void ShowMessageBox(std::string_view title, std::string_view text, ScreenId returnId, int returnTab);
+    /// Its return leaves the return of the screen below it untouched.
+    void ShowNotEnoughGems(ScreenId returnId, int returnTab);
+    void ShowAnimalopedia(int plot, AnimalKind kind, int index);
+    void ShowChooseAnimal(int plot);
+    void ShowFeatureUnlocked(Feature feature);
+    void ShowWelcomeBack(double secondsAway);
+    void ShowPleaseWait(int, int) {}
+
+    ScreenId ReturnMenuId = ScreenId::None;
+    int ReturnMenuTab = kNoTab;
+    ScreenId NotEnoughGemsReturnId = ScreenId::None;
+    int NotEnoughGemsReturnTab = kNoTab;
+
+private:
+    void MarkScreenOpened(ScreenId id);
+    void PlaceMascotBeside(ScreenId id);
+    void FollowUpClosedScreen(ScreenId id);
+    void FollowUpMainMenu();
+    void FollowUpCloudSync();
+    void ReturnFromNotEnoughGems();
+    void ReturnToRememberedScreen(ScreenId closed);
+
+    /// The collection reopens on this kind's tab when the encyclopedia page closes.
+    AnimalKind animalopediaKind = AnimalKind::Wild;
 
     // ---- Plots, payouts, visitors and boosters ----
 

@@ -7,7 +7,8 @@
 
 namespace verdantia::platform {
 
-enum class SharePlatform { Unknown = 0, Twitter = 1, Facebook = 2, Sms = 3, Mail = 4, Select = 5, All = 6 };
+/// A request names the targets that the sheet offers; a response names the one that the player chose.
+enum class SharePlatform { Unknown = 0, Twitter = 1, Facebook = 2, Any = 3, Sms = 4, Mail = 5, AnyWithMessages = 6 };
 
 enum class ShareState {
     None = 0,

@@ -36,7 +36,7 @@ class AdManager final : public platform::AdMobListener,
                         public platform::ChartboostListener,
                         public platform::UnityAdsListener {
 public:
-    static AdManager& Shared();
+    static AdManager& Instance();
     static inline AdManager* Singleton = nullptr;
 
     AdManager();

@@ -11,7 +11,7 @@ namespace verdantia {
 
 class CloudStoreManager {
 public:
-    static CloudStoreManager& Shared();
+    static CloudStoreManager& Instance();
     static inline CloudStoreManager* Singleton = nullptr;
 
     CloudStoreManager();

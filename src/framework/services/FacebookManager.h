@@ -36,7 +36,7 @@ public:
     static constexpr const char* API_ME_FRIENDS_TAG = "__fb_me_friends__";
     static constexpr const char* API_ME_FRIENDS_PATH = "me/friends";
 
-    static FacebookManager& Shared();
+    static FacebookManager& Instance();
     static inline FacebookManager* Singleton = nullptr;
 
     FacebookManager();

@@ -7,7 +7,7 @@ namespace verdantia {
 
 class LocalPushNotificationManager {
 public:
-    static LocalPushNotificationManager& Shared();
+    static LocalPushNotificationManager& Instance();
     static inline LocalPushNotificationManager* Singleton = nullptr;
 
     LocalPushNotificationManager() { Singleton = this; }

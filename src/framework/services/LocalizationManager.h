@@ -12,7 +12,7 @@ namespace verdantia {
 
 class LocalizationManager {
 public:
-    static LocalizationManager& Shared();
+    static LocalizationManager& Instance();
     static inline LocalizationManager* Singleton = nullptr;
 
     LocalizationManager();

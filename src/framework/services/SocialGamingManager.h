@@ -7,7 +7,7 @@ namespace verdantia {
 
 class SocialGamingManager {
 public:
-    static SocialGamingManager& Shared();
+    static SocialGamingManager& Instance();
     static inline SocialGamingManager* Singleton = nullptr;
 
     SocialGamingManager();

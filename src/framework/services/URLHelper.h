@@ -7,7 +7,7 @@ namespace verdantia {
 
 class URLHelper {
 public:
-    static URLHelper& Shared();
+    static URLHelper& Instance();
     static inline URLHelper* Singleton = nullptr;
 
     URLHelper();

@@ -1,13 +1,14 @@
 // Conversions between rotation matrices and axis-angle or Euler angles.
 #include "framework/extras/Matrix33.h"
 
+#include "engine/base/Geometry.h"
+
 #include <algorithm>
-#include <numbers>
+
 
 namespace verdantia {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kShortestAxis = 0.001f;
 
 enum Axis { X, Y, Z };

@@ -1,15 +1,15 @@
 #include "framework/objects/MyQuaternion.h"
 
+#include "engine/base/Geometry.h"
 #include "framework/extras/Matrix33.h"
 #include "framework/objects/Angles.h"
 
 #include <algorithm>
-#include <numbers>
+
 
 namespace verdantia {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 
 /// Rounding can push the cosine of two unit quaternions just past 1.
 float AngleOfCosine(float cosine) {

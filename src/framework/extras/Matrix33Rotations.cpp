@@ -1,10 +1,8 @@
 // Conversions between rotation matrices and axis-angle or Euler angles.
+#include "engine/base/Geometry.h"
 #include "framework/extras/Matrix33.h"
 
-#include "engine/base/Geometry.h"
-
 #include <algorithm>
-
 
 namespace verdantia {
 namespace {

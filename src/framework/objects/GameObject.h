@@ -15,8 +15,8 @@ class PhysicsSprite;
 
 enum class CollisionShapeType { None, Circle, Rectangle, Polygon };
 
-/// The base of every pooled world object. `Setup` starts a run, in which `Tick` is called each frame; `MoveToTrash` ends
-/// it and hands the object back to its pool, which calls `Cleanup` and keeps the object for the next `Setup`.
+/// The base of every pooled world object. `Setup` starts a run, in which `Tick` is called each frame; `MoveToTrash`
+/// ends it and hands the object back to its pool, which calls `Cleanup` and keeps the object for the next `Setup`.
 ///
 /// An object either shows itself with its base sprite, which then stands in the scene in its place and follows
 /// `SetPosition` and `SetRotation`, or is put in the scene like any node and draws with children of its own.

@@ -6,10 +6,8 @@
 
 #include <algorithm>
 
-
 namespace verdantia {
 namespace {
-
 
 /// Rounding can push the cosine of two unit quaternions just past 1.
 float AngleOfCosine(float cosine) {

@@ -8,7 +8,8 @@ namespace verdantia {
 class FieldVisitor;
 class Sprite;
 
-/// The booster that hosts zoo parties. It dances while one lasts, and holds the party's extra cash until it is collected.
+/// The booster that hosts zoo parties. It dances while one lasts, and holds the party's extra cash until it is
+/// collected.
 class Clown : public Node {
 public:
     enum class State { Appearing, Idle, Party, Hidden };

@@ -3,6 +3,7 @@
 #include "framework/services/MPServer.h"
 #include "framework/ui/MenuLayer.h"
 #include "framework/ui/OverlayHost.h"
+#include "game/actors/EffectPools.h"
 #include "game/rules/AnimalCollection.h"
 #include "game/rules/DailyCalendar.h"
 #include "game/rules/FossilStones.h"
@@ -22,6 +23,8 @@
 
 namespace verdantia {
 
+class HUDCollector;
+
 class MenuScene;
 class MotionStreak;
 class SideHUDLayer;
@@ -31,6 +34,7 @@ class SideHUDLayer;
 /// What can stand by itself is in the base classes. Each section below is defined in the file it names.
 class MainLayer : public MenuLayer,
                   public MPServer,
+                  public EffectPools,
                   public ZooHud,
                   public ZooMessages,
                   public ZooHands,
@@ -322,7 +326,26 @@ private:
 
     // ---- Plots, payouts, visitors and boosters ----
 
-    // ---- Effects and their arrival credits ----
+    // ---- Effects and their arrival credits (MainLayerEffects.cpp) ----
+public:
+    void SpawnHeart(int plot);
+    /// A note rises from the clown.
+    void SpawnMusicIcon();
+    /// `number` counts the tokens that the plot throws, from 1 to 5; later ones land further in front.
+    void SpawnWildlifeToken(int plot, int number);
+
+    // What the plots report. They have credited the cash and the points themselves.
+    void OnCollectCash(int plot);
+    void OnStackChanged(int plot);
+    void OnCollectWarPoints(int points);
+    void OnSpawnWarPointsCollector(Vec2 from);
+
+    void OnHUDCollectorDone(HUDCollector* collector);
+
+private:
+    void DropCashFromClown();
+    void CreditStars(int stars);
+    void CountReleasedToken();
 
     // ---- Currencies (MainLayerCurrencies.cpp) ----
 public:

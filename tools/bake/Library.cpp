@@ -128,6 +128,9 @@ void Library::embed(pugi::xml_node element, const std::string& prefix, int depth
     pugi::xml_node holder = element.prepend_child("g");
     assemble(selection, holder, depth);
     isolate(holder, prefix);
+    if (element.attribute("stroke-width")) {
+        for (pugi::xml_node part : holder.children("g")) part.first_child().remove_attribute("stroke-width");
+    }
     if (const std::optional<Box> frame = boxOf(element, "data-fit")) {
         const Point align = pointOf(element, "data-align").value_or(Point{0.5, 0.5});
         holder.append_attribute("transform") = fitting(bounds(selection, depth), *frame, align).c_str();

@@ -15,6 +15,7 @@
 #include "game/rules/WarRecord.h"
 #include "game/rules/ZooSpecialists.h"
 #include "game/zoo/AchievementGroup.h"
+#include "game/zoo/ConfettiRain.h"
 #include "game/zoo/Feature.h"
 #include "game/zoo/ShownValue.h"
 #include "game/zoo/ZooHands.h"
@@ -23,6 +24,11 @@
 
 namespace verdantia {
 
+class AnimalPlot;
+class Clown;
+class HotdogStand;
+class Mascot;
+class Visitor;
 class HUDCollector;
 
 class MenuScene;
@@ -324,7 +330,156 @@ private:
     /// The collection reopens on this kind's tab when the encyclopedia page closes.
     AnimalKind animalopediaKind = AnimalKind::Wild;
 
-    // ---- Plots, payouts, visitors and boosters ----
+    // ---- The plots and their animals (MainLayerPlots.cpp) ----
+public:
+    /// Puts the plots back to their definitions and makes the actors anew: at start-up, and before a restore or a new
+    /// game.
+    void Setup();
+    /// Buys the plot with its first animal, if the cash covers it.
+    void OnChooseAnimalForPlot(int plot, AnimalKind type, int index);
+    void OnAnimalCountChanged();
+    void OnMilestoneProductionSpeedChange();
+    void OnMilestoneProductionChange(int factor);
+
+    PlotState GetAnimalPlotState(int plot) const;
+    AnimalKind GetAnimalTypeOnPlot(int plot) const;
+    int GetAnimalIndexOnPlot(int plot) const;
+    int GetAnimalCountOnPlot(int plot) const;
+    bool HasPlotAnimals(int plot) const { return GetAnimalCountOnPlot(plot) > 0; }
+    /// Of the plot's animal; -1 for a plot that does not exist.
+    static int GetAnimalPlotZOrder(int plot);
+    /// 0 for a plot that does not exist.
+    BigNumber GetAnimalPlotPurchasePrice(int plot) const;
+    bool IsAllAnimalPlotsUnlocked() const { return AnimalPlotsUnlocked == kPlotCount; }
+    /// What all plots earn in that time, by their per-second figures.
+    BigNumber GetCashProductionPerTime(int seconds);
+
+    int GetUnlockedAnimalsCount(bool wild, bool extinct, bool mythical) const;
+    static int GetTotalAnimalsCount() { return kPlotCount * (kWildSlotCount + 2); }
+    /// Only wild animals count.
+    bool IsAllAnimalsUnlocked() const;
+    bool IsAnimalAlreadySpawned(AnimalKind type, int index) const;
+    int GetAnimalTypeSpawnedOnPlotCount(AnimalKind type) const;
+    int GetLifetimeAnimalsSpawned() const;
+
+    std::array<Ref<AnimalPlot>, kPlotCount> AnimalPlots;
+    /// In the scene only while a window borrows it.
+    Ref<Mascot> ZooMascot;
+    Ref<HotdogStand> ZooHotdogStand;
+    Ref<Clown> ZooClown;
+
+private:
+    void ResetSession();
+    void SetupPlots();
+    void SetupActors();
+    void FollowUpPlotPurchase(int plot);
+    void OnPlotFirstBought(int plot);
+    int GetUnlockedWildAnimalsCount(int plot) const;
+
+    // ---- Stars and cash on their way to the HUD (MainLayerPayouts.cpp) ----
+public:
+    /// Pays at once what time skips have produced and the paced payout has not reached yet.
+    void CreditTimeSkipCash();
+
+    float StarCollectorTimer = 0;
+    /// Payouts stop while it is 0 or less.
+    float TimeSkipPayoutTimer = 0;
+    int ClownPayoutCollectorsLeft = 0;
+    float ClownPayoutTimer = 0;
+
+private:
+    void UpdatePayouts(float dt);
+    void UpdateStarFlights(float dt);
+    void UpdateTimeSkipPayouts(float dt);
+    void PayTimeSkipCash(AnimalPlot& plot);
+    void UpdateClownPayout(float dt);
+
+    // ---- The tokens' flight at the end of a release (MainLayerReleaseSequence.cpp) ----
+public:
+    BigNumber ReleaseTokensShown;
+    /// What each arriving token adds to `ReleaseTokensShown`.
+    BigNumber ReleaseTokensPerToken;
+    /// Both hold sprites that hide themselves, and are then removed.
+    std::vector<Sprite*> TokenFlashSprites;
+    std::vector<Sprite*> ReleaseRingSprites;
+
+private:
+    void UpdateReleaseSequence(float dt);
+    void StartTokenFlight();
+    void UpdateTokenFlight(float dt);
+    void LiftRandomToken();
+    void RemoveHiddenFlashes();
+
+    float ReleaseTokenTimer = 0;
+    bool ReleaseShowSoundPlayed = false;
+
+    // ---- Hot dogs, zoo parties and the free-gems button (MainLayerBoosters.cpp) ----
+public:
+    static constexpr float kZooPartySeconds = 29;
+
+    bool IsServingHotdog() const { return HotdogStandActivatedRemainingTime > 0; }
+    void ServeHotdog();
+    void ZooParty();
+    void CollectCashForZooParty(const BigNumber& amount);
+
+    float ZooPartyRemainingTime = 0;
+    /// Confetti falls while it counts down in party mode.
+    float ConfettiTimer = 0;
+
+private:
+    /// The part of a frame that follows the plots' step.
+    void UpdateZooEvents(float dt);
+    void UpdateHotdogStand(float dt);
+    void UpdateClown();
+    void UpdateZooParty(float dt);
+    void EndZooParty();
+    void PresentClownCash();
+    void UpdateClownCash(float dt);
+    void UpdateConfetti(float dt);
+    void UpdateVideoForGemsButton(float dt);
+    void HopVideoGems(float dt);
+
+    float ClownCashIconPulseTimer = 0;
+    ConfettiRain confetti;
+    std::array<float, 3> VideoForGemsGemTimers{};
+
+    // ---- Visitors and their gifts (MainLayerVisitors.cpp) ----
+public:
+    static constexpr int kVisitorSlotCount = 4;
+
+    int GetMaxVisitorsAllowed() const;
+    /// How many more may come; none at 0 or less.
+    int IsSomeVisitorPlotFree() const;
+    /// A random free slot, of which there must be one.
+    int GetVisitorFreePlot() const;
+    /// A random kind that no present visitor has.
+    int GetUnusedVisitorIndex() const;
+    /// A random point of the slot's patch.
+    static Vec2 GetVisitorPlotPosition(int slot);
+    /// -1 for a slot that does not exist.
+    static int GetVisitorPlotZOrder(int slot);
+    bool IsOpeningVisitorGiftBox() const;
+
+    void OnVisitorHide(Visitor* visitor);
+    void OnVisitorGiftBoxOpen(Vec2 point);
+    void RemoveVisitors();
+
+    std::array<Ref<Visitor>, kVisitorSlotCount> Visitors;
+    /// The hint for the first gift is showing.
+    bool VisitorGiftIntroActive = false;
+
+private:
+    /// A gift that has been paid, as it is shown to the player.
+    struct PaidGift {
+        std::string text;
+        const char* icon = "";
+    };
+
+    PaidGift PayItemGift();
+    PaidGift PayStonePartsGift();
+    PaidGift PayCashGift();
+    void ThrowGiftConfetti(Vec2 from);
+    void EndVisitorGiftIntro();
 
     // ---- Effects and their arrival credits (MainLayerEffects.cpp) ----
 public:

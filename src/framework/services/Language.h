@@ -3,6 +3,6 @@
 
 namespace verdantia {
 
-enum class Language { English, Chinese, French, Italian, German, Spanish, Dutch, Russian, Korean, Japanese };
+enum class Language { English, Chinese, French, Italian, German, Spanish, Dutch, Russian, Korean, Japanese, Hungarian };
 
 } // namespace verdantia

@@ -10,6 +10,7 @@
 #include "platform/Review.h"
 #include "platform/Settings.h"
 #include "platform/Share.h"
+#include "platform/TargetPlatform.h"
 
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     Platform();
     ~Platform();
 
+    /// The stand-ins play an Android device.
+    TargetPlatform target = TargetPlatform::Android;
     Settings settings;
     Bridge bridge;
 

@@ -11,7 +11,7 @@ class Node;
 class AppConfig {
 public:
     static inline AppConfig* Singleton = nullptr;
-    static AppConfig& Instance();
+    static AppConfig& Shared();
 
     AppConfig() { Singleton = this; }
     ~AppConfig() { Singleton = nullptr; }

@@ -59,9 +59,6 @@ private:
     AndroidPlatform androidPlatform = AndroidPlatform::Unknown;
 };
 
-/// The platform side's class of device utilities.
-inline constexpr char kUtilitiesClass[] = "com/quillmoor/android/Utilities";
-
 // Calls to a static method of the platform side. One that cannot be looked up does nothing and answers false.
 bool CallJavaBooleanMethod(const std::string& classPath, const std::string& methodName);
 void CallJavaVoidMethod(const std::string& classPath, const std::string& methodName);

@@ -6,7 +6,7 @@
 
 namespace verdantia {
 
-class Image;
+struct Image;
 
 class ImageResampling {
 public:

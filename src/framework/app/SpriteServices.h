@@ -1,7 +1,7 @@
 /// Gives sprites their pictures without loading any in the background, and names the fonts of each language.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "framework/services/Language.h"
 
 #include <map>
@@ -11,21 +11,18 @@
 namespace verdantia {
 
 class Sprite;
-class SpriteFrame;
+struct Picture;
 
 class SpriteServices {
 public:
-    SpriteServices();
-    ~SpriteServices();
-
     /// In the background the sprite stays empty until the app returns.
     Ref<Sprite> SpriteCreate(std::string_view fileName);
     /// In the background the picture is set when the app returns; the last request for a sprite wins.
     void SpriteSetTexture(Sprite* sprite, std::string_view fileName);
     void ReloadInBackgroundLoadedSprites();
 
-    void MapSpriteFrameByName(const std::string& group, const std::string& name, const SpriteFrame* frame);
-    const SpriteFrame* GetSpriteFrameMappedByName(const std::string& group, const std::string& name) const;
+    void MapSpriteFrameByName(const std::string& group, const std::string& name, const Picture* frame);
+    const Picture* GetSpriteFrameMappedByName(const std::string& group, const std::string& name) const;
     void ClearMappedSpriteFramesByName();
 
     static std::string GetFontNameForLanguage(Language language);
@@ -45,7 +42,7 @@ private:
     };
 
     std::map<const Sprite*, DeferredTexture> deferredTextures;
-    std::map<std::string, std::map<std::string, const SpriteFrame*>> mappedSpriteFrames;
+    std::map<std::string, std::map<std::string, const Picture*>> mappedSpriteFrames;
 };
 
 } // namespace verdantia

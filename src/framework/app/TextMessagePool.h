@@ -1,7 +1,7 @@
 /// Shows floating texts and keeps the finished ones for reuse.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <list>
 #include <string>
@@ -14,8 +14,7 @@ struct Vec2;
 
 class TextMessagePool {
 public:
-    TextMessagePool();
-    virtual ~TextMessagePool();
+    virtual ~TextMessagePool() = default;
 
     /// The result is for setting its colour, scale or movement; the pool owns it.
     virtual TextMessage* CreateTextMessage(const std::string& text, Vec2 position, float duration, Node* parent,

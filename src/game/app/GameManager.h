@@ -29,7 +29,7 @@ public:
     void OnApplicationEnterForeground() override;
 
     // Both are null before `Init`.
-    MainLayer* GetMainLayer() const { return mainLayer; }
+    MainLayer* GetMainLayer();
     MenuLayer* GetMainMenuLayer() const;
 
     void LoadState(bool cloud);
@@ -68,7 +68,6 @@ private:
     void FinishShare(ShareResult result);
 
     MainLayer* mainLayer = nullptr;
-    int musicAudioId = GetInvalidAudioId();
     LoopedAudioWrapper* musicLoop = nullptr;
 };
 

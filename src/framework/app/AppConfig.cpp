@@ -1,0 +1,11 @@
+#include "framework/app/AppConfig.h"
+
+#include "engine/Engine.h"
+
+namespace verdantia {
+
+AppConfig& AppConfig::Shared() {
+    return Singleton ? *Singleton : *Engine::get().adopt(std::make_unique<AppConfig>());
+}
+
+} // namespace verdantia

@@ -4,7 +4,7 @@
 
 namespace verdantia {
 
-AppConfig& AppConfig::Shared() {
+AppConfig& AppConfig::Instance() {
     return Singleton ? *Singleton : *Engine::get().adopt(std::make_unique<AppConfig>());
 }
 

@@ -11,7 +11,7 @@ class Node;
 class AppConfig {
 public:
     static inline AppConfig* Singleton = nullptr;
-    static AppConfig& Shared();
+    static AppConfig& Instance();
 
     AppConfig() { Singleton = this; }
     ~AppConfig() { Singleton = nullptr; }

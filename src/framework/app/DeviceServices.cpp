@@ -86,7 +86,7 @@ bool DeviceServices::OpenAppStore(int gameIndex, bool fullEdition) {
         if (listing.store != GetAndroidPlatform()) continue;
         if (gameIndex != kGameInEveryStore && (gameIndex < listing.firstGame || gameIndex > listing.lastGame)) break;
         const char* ids = fullEdition ? listing.fullEditionIds : listing.freeEditionIds;
-        return URLHelper::Shared().OpenAppStoreURL(Platform::get().settings.storeId(ids, gameIndex));
+        return URLHelper::Instance().OpenAppStoreURL(Platform::get().settings.storeId(ids, gameIndex));
     }
     return false;
 }

@@ -25,17 +25,17 @@ GameManagerBase::~GameManagerBase() {
 }
 
 void GameManagerBase::PreInit() {
-    if (AppConfig::Shared().getEnableQLMAds()) qlmAdLayer = make<QLMAdLayer>();
-    if (AppConfig::Shared().getEnableFacebook()) FacebookManager::Shared().Init();
+    if (AppConfig::Instance().getEnableQLMAds()) qlmAdLayer = make<QLMAdLayer>();
+    if (AppConfig::Instance().getEnableFacebook()) FacebookManager::Instance().Init();
 }
 
 bool GameManagerBase::Init() {
     LoadAudioSwitches();
     MeasureDeviceScale();
-    const AppConfig& config = AppConfig::Shared();
+    const AppConfig& config = AppConfig::Instance();
     if (config.getEnableVideoAds() || config.getEnableInterstitialAds() || config.getEnableBannerAds() ||
         config.getEnableTappxInterstitialAds())
-        AdManager::Shared().Init();
+        AdManager::Instance().Init();
     return true;
 }
 
@@ -95,7 +95,7 @@ void GameManagerBase::EnableLayerDrawScissor(bool enabled) {
 }
 
 void GameManagerBase::ChangeLanguage(Language language) {
-    const Language old = std::exchange(LocalizationManager::Shared().currentLanguage, language);
+    const Language old = std::exchange(LocalizationManager::Instance().currentLanguage, language);
     TellEachScene(&CommonScene::OnLanguageChanged, old, language);
     FreeAllTextMessages();
     ReleaseAllTextMessages();

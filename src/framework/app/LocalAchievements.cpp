@@ -18,8 +18,8 @@ void LocalAchievements::UpdateAchievement(const std::string& id, int value, int 
 
 void LocalAchievements::UpdateAchievement(const std::string& id, float percent, bool unlockOnly) {
     if (!(percent > 0) || (unlockOnly && percent < 100)) return;
-    SocialGamingManager& service = SocialGamingManager::Shared();
-    if (!AppConfig::Shared().getEnableSocialGaming() || !service.IsAvailable() || !service.IsSignedIn()) return;
+    SocialGamingManager& service = SocialGamingManager::Instance();
+    if (!AppConfig::Instance().getEnableSocialGaming() || !service.IsAvailable() || !service.IsSignedIn()) return;
 
     if (unlockOnly)
         service.UnlockAchievement(id);

@@ -64,11 +64,11 @@ std::string SpriteServices::GetFontNameForLanguageNoOutline(Language language) {
 }
 
 std::string SpriteServices::GetFontNameForCurrentLanguage() {
-    return GetFontNameForLanguage(LocalizationManager::Shared().currentLanguage);
+    return GetFontNameForLanguage(LocalizationManager::Instance().currentLanguage);
 }
 
 std::string SpriteServices::GetFontNameForCurrentLanguageNoOutline() {
-    return GetFontNameForLanguageNoOutline(LocalizationManager::Shared().currentLanguage);
+    return GetFontNameForLanguageNoOutline(LocalizationManager::Instance().currentLanguage);
 }
 
 } // namespace verdantia

@@ -18,7 +18,7 @@ SavedValues& Local() {
 }
 
 CloudStoreManager& Cloud() {
-    return CloudStoreManager::Shared();
+    return CloudStoreManager::Instance();
 }
 
 std::string SixDecimals(double value) {

@@ -38,10 +38,10 @@ void ConfigureVideoAds(AppConfig& config) {
     const AndroidPlatform store = sharedGameManager().GetAndroidPlatform();
     if (store == AndroidPlatform::Default) {
         config.setVideoAdProviders("AdMob,UnityAds,Chartboost,AdColony");
-        AdManager::Shared().videoAdSelectionMode = AdSelectionMode::Random;
+        AdManager::Instance().videoAdSelectionMode = AdSelectionMode::Random;
     } else if (store == AndroidPlatform::Amazon) {
         config.setVideoAdProviders("Chartboost,AdColony");
-        AdManager::Shared().videoAdSelectionMode = AdSelectionMode::FirstReady;
+        AdManager::Instance().videoAdSelectionMode = AdSelectionMode::FirstReady;
         config.setVungleAppID(platform::Platform::get().settings.vungleAppId);
         config.setVungleDefaultPlacementID(platform::Platform::get().settings.vungleDefaultPlacementId);
     }
@@ -53,7 +53,7 @@ void Configure(AppConfig& config) {
     config.setEnablePushNotificationTypeSound(true);
     config.setEnablePushNotificationTypeAlert(true);
     ConfigureVideoAds(config);
-    if (FacebookManager::Shared().IsAvailable()) config.setEnableFacebook(true);
+    if (FacebookManager::Instance().IsAvailable()) config.setEnableFacebook(true);
     if (GameManagerBase::IsRateAppByUserSupported()) config.setEnableRateAppByUser(true);
 }
 
@@ -73,7 +73,7 @@ bool GameApplication::onLaunch() {
     PrepareView();
     for (const char* folder : {"graphics", "fonts", "music", "sounds"}) Engine::get().files().addSearchPath(folder);
     std::srand(static_cast<unsigned>(static_cast<long long>(Engine::get().now())));
-    Configure(AppConfig::Shared());
+    Configure(AppConfig::Instance());
     sharedGameManager().PreInit();
     return true;
 }

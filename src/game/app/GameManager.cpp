@@ -32,7 +32,7 @@ void SetPluginListener(GameManager* listener) {
 
 ShareResult ExplainFailure(const ShareResponse& response) {
     if (response.platform != SharePlatform::Facebook) return ShareResult::Failed;
-    if (!FacebookManager::Shared().IsLoggedIn()) return ShareResult::NotLoggedIn;
+    if (!FacebookManager::Instance().IsLoggedIn()) return ShareResult::NotLoggedIn;
     return response.error == "FB Dialog share need fb app" ? ShareResult::AppMissing : ShareResult::Failed;
 }
 
@@ -130,13 +130,13 @@ bool GameManager::SaveState(bool cloud) {
     if (!initDone) return false;
     GetMainLayer()->SaveState(cloud);
     if (cloud) UserStoreSetBoolForKey(kHasStateOnCloudKey, true, true);
-    const bool written = cloud ? CloudStoreManager::Shared().Flush() : Engine::get().savedValues().flush();
+    const bool written = cloud ? CloudStoreManager::Instance().Flush() : Engine::get().savedValues().flush();
     logLine("{0}\n{0}\n\n\n* * * * * * * * SaveState() end * * * * * * * *\n\n\n{0}\n{0}", "========================");
     return written;
 }
 
 bool GameManager::HasStateStoredOnCloud() {
-    return CloudStoreManager::Shared().IsAvailable() && UserStoreGetBoolForKey(kHasStateOnCloudKey, false, true);
+    return CloudStoreManager::Instance().IsAvailable() && UserStoreGetBoolForKey(kHasStateOnCloudKey, false, true);
 }
 
 double GameManager::GetCloudSaveTimestamp() {

@@ -12,7 +12,8 @@ class DesktopGame {
 public:
     /// Throws `StartupError` when the assets, the data folder or the display cannot be had. Until `Launch`, saved
     /// values can be changed and services replaced.
-    DesktopGame(EngineOptions engineOptions, platform::Settings settings, const platform::StandInOptions& standIns = {});
+    DesktopGame(EngineOptions engineOptions, platform::Settings settings,
+                const platform::StandInOptions& standIns = {});
 
     /// Runs the launch routine. The game itself is built during the first frames.
     void Launch();

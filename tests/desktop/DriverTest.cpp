@@ -34,11 +34,29 @@ TEST(DriverNumbers, CompareExactlyAtAnyLength) {
 }
 
 TEST_F(Driver, ABadCommandGetsOneErrorLineAndDoesNothing) {
-    for (const char* command :
-         {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "wait nan", "tap 5", "tap \"unclosed", "tap \"No such\"",
-          "taptag 99999", "open 2", "open 0", "key space", "expect \"No such\"", "expect screen 2", "expect picture no",
-          "expect Unknown 1", "expect Unknown < 1", "stage A word 1", "include nowhere.txt", "end", "repeat 2\nwait 1",
-          "shot /nowhere/shot.png"}) {
+    for (const char* command : {"dance",
+                                "wait",
+                                "wait soon",
+                                "wait -1",
+                                "wait 1 2",
+                                "wait nan",
+                                "tap 5",
+                                "tap \"unclosed",
+                                "tap \"No such\"",
+                                "taptag 99999",
+                                "open 2",
+                                "open 0",
+                                "key space",
+                                "expect \"No such\"",
+                                "expect screen 2",
+                                "expect picture no",
+                                "expect Unknown 1",
+                                "expect Unknown < 1",
+                                "stage A word 1",
+                                "include nowhere.txt",
+                                "end",
+                                "repeat 2\nwait 1",
+                                "shot /nowhere/shot.png"}) {
         const std::string answer = fail(command);
         EXPECT_TRUE(answer.starts_with("error: ")) << answer;
         EXPECT_EQ(std::ranges::count(answer, '\n'), 1) << answer;
@@ -68,7 +86,8 @@ TEST_F(Driver, StagedValuesHaveTheTypeOfTheirLookAndAreWrittenOnce) {
 
 TEST_F(Driver, BlocksCountAsOneCommandAndStopAtTheirFirstFailure) {
     TemporaryFolder folder;
-    ASSERT_TRUE(writeFile(folder.path() + "inner.txt", "repeat 2\n repeat 3\n  away 10\n end\nend\ndance\naway 1000\n"));
+    ASSERT_TRUE(
+        writeFile(folder.path() + "inner.txt", "repeat 2\n repeat 3\n  away 10\n end\nend\ndance\naway 1000\n"));
     ASSERT_TRUE(writeFile(folder.path() + "loop.txt", "include loop.txt\n"));
 
     EXPECT_EQ(fail("include inner.txt\naway -5", folder.path() + "outer.txt"),

@@ -124,7 +124,8 @@ void DrivenGame::Tap(Vec2 point) {
 void DrivenGame::Drag(Vec2 from, Vec2 to, double seconds) {
     const long steps = std::max(FramesIn(seconds), 1L);
     Press(from);
-    for (long step = 1; step <= steps; ++step) Move(mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    for (long step = 1; step <= steps; ++step)
+        Move(mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     Release();
 }
 

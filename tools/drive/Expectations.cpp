@@ -25,7 +25,8 @@ Expectation Shown(Command& command, bool wanted) {
     const bool isPicture = command.Accept("picture");
     return [=, text = command.TakeText(isPicture ? "NAME" : "TEXT")]() -> Failure {
         if ((isPicture ? IsPictureShown(text) : IsTextShown(text)) == wanted) return {};
-        return fmt::format("{} {} \"{}\"", wanted ? "no" : "a", isPicture ? "sprite shows" : "shown label contains", text);
+        return fmt::format("{} {} \"{}\"", wanted ? "no" : "a", isPicture ? "sprite shows" : "shown label contains",
+                           text);
     };
 }
 
@@ -82,7 +83,8 @@ Expectation TakeExpectation(Command& command, DrivenGame& game, std::size_t word
 
     const std::string key = command.TakeText("KEY");
     for (const Comparison& comparison : kComparisons)
-        if (command.Accept(comparison.symbol)) return SavedValueCompares(game, key, comparison, command.TakeText("VALUE"));
+        if (command.Accept(comparison.symbol))
+            return SavedValueCompares(game, key, comparison, command.TakeText("VALUE"));
     return SavedValueIs(game, key, command.TakeText("VALUE"));
 }
 

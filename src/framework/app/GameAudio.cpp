@@ -54,7 +54,8 @@ int GameAudio::StartPlayback(std::string_view fileName, bool loop, float volume,
 
 int GameAudio::PlayAudio(std::string_view fileName, bool loop, float volume, bool isMusic) {
     const int id = StartPlayback(fileName, loop, volume, isMusic);
-    if (loop && id != GetInvalidAudioId()) loopedAudios.push_back({WithExtension(fileName, isMusic), id, volume, isMusic});
+    if (loop && id != GetInvalidAudioId())
+        loopedAudios.push_back({WithExtension(fileName, isMusic), id, volume, isMusic});
     return id;
 }
 

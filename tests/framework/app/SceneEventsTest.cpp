@@ -56,7 +56,9 @@ TEST_F(SceneEvents, ARequestForAMissingSceneChangesNothing) {
 TEST_F(SceneEvents, AVideoPausesTheGameUntilItClosesOrTheAppReturns) {
     frame();
     const int music = manager.PlayAudio("music", true, 1, true);
-    const auto isPaused = [&] { return std::pair(engine->isPaused(), engine->audio().state(music) != Audio::State::Playing); };
+    const auto isPaused = [&] {
+        return std::pair(engine->isPaused(), engine->audio().state(music) != Audio::State::Playing);
+    };
 
     manager.OnVideoAdDidShow();
     manager.OnApplicationEnterForeground(); // Not after a background, so it counts for nothing.

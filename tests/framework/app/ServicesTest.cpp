@@ -170,7 +170,8 @@ TEST_F(GameServices, HitTestsFollowTheParentsScaleAndPosition) {
     child->setAnchor({0.5f, 0});
     child->setPosition({10, 0});
 
-    for (const Vec2 inside : {Vec2{100, 50}, Vec2{140, 70}}) EXPECT_TRUE(manager.IsPointInNode(inside, child, true, true));
+    for (const Vec2 inside : {Vec2{100, 50}, Vec2{140, 70}})
+        EXPECT_TRUE(manager.IsPointInNode(inside, child, true, true));
     for (const Vec2 outside : {Vec2{99, 50}, Vec2{141, 60}, Vec2{120, 71}, Vec2{10, 5}})
         EXPECT_FALSE(manager.IsPointInNode(outside, child, true, true));
 

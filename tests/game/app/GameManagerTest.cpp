@@ -84,7 +84,7 @@ TEST_F(Saving, ACloudSaveIsMarkedAndDatedOnlyWhereThereIsACloud) {
 TEST_F(Saving, AFailedCloudWriteIsReported) {
     game.options.settings = {"app.package_name=com.amazon"};
     play("wait 1");
-    platform::Platform::get().bridge.define(platform::gamecircle::kFlush, [] { return false; });
+    platform::Platform::get().bridge.define(platform::gamecircle::kCloudSyncFailed, [] { return true; });
     EXPECT_FALSE(manager().SaveState(true));
 }
 

@@ -12,6 +12,7 @@ public:
     static constexpr int kFossilStackCount = 5;
     static constexpr int kFossilStackSize = 5;
     static constexpr int kFossilPartRefillSeconds = 28800;
+    static constexpr int kFossilPartGemPrice = 1;
 
     FossilStones() { FossilStonePartItemsOnStack.fill(kFossilStackSize); }
 

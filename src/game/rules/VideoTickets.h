@@ -7,6 +7,8 @@ class FieldVisitor;
 /// The tickets that limit how many rewarded videos pay gems: three more every eight hours, up to six.
 class VideoTickets {
 public:
+    static constexpr int kGemsPerVideo = 2;
+    static constexpr int kVideoPawboxChancePercent = 20;
     static constexpr int GetVideoForGemsMaxTickets() { return 6; }
 
     void VisitFields(FieldVisitor& visit);

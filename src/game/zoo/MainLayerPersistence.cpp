@@ -1,0 +1,172 @@
+#include "engine/base/Random.h"
+#include "framework/ui/Layout.h"
+#include "framework/ui/MenuScene.h"
+#include "game/actors/Clown.h"
+#include "game/app/GameManager.h"
+#include "game/zoo/AnimalPlot.h"
+#include "game/zoo/MainLayer.h"
+#include "game/zoo/UserFieldStore.h"
+#include "platform/Platform.h"
+
+namespace verdantia {
+
+namespace {
+
+constexpr char kAwardsDigestKey[] = "AwardsHC";
+
+std::string DigestAwards(const WarRecord& record) {
+    return MPServer::HashString(record.GetWarAwardsText(), platform::Platform::get().settings.awardsSalt);
+}
+
+} // namespace
+
+void MainLayer::VisitSavedFields(FieldVisitor& visit) {
+    SavedFields::VisitFields(visit);
+    UpgradeLists::VisitFields(visit);
+    AnimalCollection::VisitFields(visit);
+    PlayerLevels::VisitFields(visit);
+    ZooSpecialists::VisitFields(visit);
+    VideoTickets::VisitFields(visit);
+    FossilStones::VisitFields(visit);
+    DailyCalendar::VisitFields(visit);
+    WarRecord::VisitFields(visit);
+    SocialFriends::VisitFields(visit);
+    VisitClientFields(visit);
+}
+
+void MainLayer::VisitClientFields(FieldVisitor& visit) {
+    visit("CSCounter", cloudSaveCounter, {.kept = true});
+    visit("CLCounter", cloudLoadCounter, {.kept = true});
+    visit("WSCL", warScoreCloudLock, {.kept = true});
+    visit("NeedToUpdateGame", needToUpdateGame);
+    visit("MPLastGetMeRankTimestamp", lastGetMeRankTimestamp);
+    visit("LastSubmitScoreTimestamp", lastSubmitScoreTimestamp);
+    visit("Score", score);
+    visit("ScoreSubmitted", scoreSubmitted, {.absent = -1, .range = {-1, kMaxSavedCount}});
+
+    visit("WarSeason", warSeason, {.absent = kUnknownSeason, .range = {kUnknownSeason, kMaxSavedCount}, .kept = true});
+    visit("WarSeasonDateTime", warSeasonDateTime, {.kept = true});
+    visit("WarSeasonTimeZone", warSeasonTimeZone, {.kept = true});
+    visit("WarParticipatedInAtLeastOneSeason", warParticipatedInAtLeastOneSeason, {.kept = true});
+
+    visit("UserId", userId, {.kept = true});
+    visit("PlayerName", playerName, {.kept = true});
+    visit("PlayerNameTemp", playerNameTemp, {.kept = true});
+    visit("AvatarId", avatarId, {.range = {0, kAvatarCount - 1}, .kept = true});
+    visit("AvatarIdTemp", avatarIdTemp, {.absent = kNoAvatar, .range = {kNoAvatar, kAvatarCount - 1}, .kept = true});
+    visit("FBUserId", fbUserId, {.kept = true});
+    visit("FBUserName", fbUserName, {.kept = true});
+    visit("FBUserNameTemp", fbUserNameTemp, {.kept = true});
+}
+
+void MainLayer::VisitWarScore(FieldVisitor& visit, std::string& digest) {
+    visit("WarScore", warScore);
+    visit("WarScoreH", digest);
+}
+
+void MainLayer::SaveState(bool cloud) {
+    CreditTimeSkipCash();
+    sharedGameManager().ClearUserStoreStats();
+    LastSaveTimestamp = Dates::GetTimeIntervalSinceOSRefDate();
+    if (cloud) ++cloudSaveCounter;
+
+    SaveFields(cloud, [this](FieldVisitor& visit) {
+        VisitSavedFields(visit);
+        std::string digest = DigestAwards(*this);
+        visit(kAwardsDigestKey, digest);
+        // The war score's digest needs the session's cookie; without one the store keeps the last pair that matched.
+        if (cookie.empty()) return;
+        digest = HashString(std::to_string(warScore), cookie);
+        VisitWarScore(visit, digest);
+    });
+    for (int index = 0; index < kAchievementCount; ++index) AchievementGroups[index].SaveState(index, cloud);
+    for (const auto& plot : AnimalPlots) plot->SaveState(cloud);
+    ZooClown->SaveState(cloud);
+}
+
+void MainLayer::LoadState(bool cloud) {
+    LoadOwnFields(cloud);
+    for (int index = 0; index < kAchievementCount; ++index) AchievementGroups[index].LoadState(index, cloud);
+    if (CurrentTutorialStep != TutorialStep::Done) CreateTutorialNodes();
+
+    for (const auto& plot : AnimalPlots) {
+        plot->LoadState(cloud);
+        plot->OnLoadDone();
+    }
+    UnlockFirstPlot();
+    ZooClown->LoadState(cloud);
+    OnCashChanged();
+    OnAchievementChanged();
+    if (PlayTimeStartTime == 0) PlayTimeStartTime = Dates::GetTimeIntervalSinceOSRefDate();
+}
+
+void MainLayer::LoadOwnFields(bool cloud) {
+    std::string awardsDigest;
+    LoadFields(cloud, [&](FieldVisitor& visit) {
+        VisitSavedFields(visit);
+        visit(kAwardsDigestKey, awardsDigest);
+        VisitWarScore(visit, warScoreHash);
+    });
+    if (awardsDigest != DigestAwards(*this)) ClearWarAwards();
+    if (cloud) {
+        warScoreCloudLock = true;
+        ++cloudLoadCounter;
+    }
+    RepairDailyRewardDates();
+    ResetEconomyCaches();
+}
+
+void MainLayer::UnlockFirstPlot() {
+    if (AnimalPlots[0]->State == PlotState::Locked) AnimalPlots[0]->Unlock();
+}
+
+void MainLayer::RebuildZoo() {
+    for (const auto& plot : AnimalPlots) plot->PrepareSetupFromCloud();
+    HideTutorialNodes();
+    ResetUpgrades();
+    Setup();
+    sharedGameManager().ClearMappedUserStoreValues();
+}
+
+void MainLayer::SetupFromCloud() {
+    RebuildZoo();
+    sharedGameManager().LoadState(true);
+    SetGameMode(Mode::Normal);
+    UpdateHUDPlayerLevel(false);
+    OnUnclaimedPawboxesChanged();
+
+    sharedGameManager().menuScene->HideOverlayMenu(true);
+    HUDOverlayDim->setVisible(false);
+    SetNodesVisible({HUDPlayerLevelStarEmpty, HUDPlayerLevelStar, HUDPlayerLevelLabel}, true);
+
+    // The copy may be another player's, so the session starts afresh.
+    cookie.clear();
+    warSeason = kUnknownSeason;
+    SaveState(false);
+    MPStartSession({}, MPSessionMode::Start);
+}
+
+void MainLayer::ResetGame() {
+    RemoveVisitors();
+    HideSideHUD();
+    RebuildZoo();
+
+    ResetFields([this](FieldVisitor& visit) {
+        VisitSavedFields(visit);
+        VisitWarScore(visit, warScoreHash);
+    });
+    NextVisitorGiftCounter = 10 + randomBelow(6);
+    PlayerLevelCollectStarsStackMax = DrawFirstStarBatchSize();
+    for (AchievementGroup& group : AchievementGroups) group.Reset();
+    ResetEconomyCaches();
+
+    CreateTutorialNodes();
+    for (const auto& plot : AnimalPlots) plot->Reset();
+    UnlockFirstPlot();
+    CancelLocalPushNotifications(true);
+    OnCashChanged();
+    PlayTimeStartTime = Dates::GetTimeIntervalSinceOSRefDate();
+    PrepareForOnShow();
+}
+
+} // namespace verdantia

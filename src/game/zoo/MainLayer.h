@@ -620,6 +620,9 @@ public:
     /// Draws a piece and shows the opening. False, with nothing spent, unless `CanOpenPawbox`.
     bool OpenPawbox(bool unique);
 
+    /// What the last pawbox held.
+    WildAnimalPiece drawnPawboxPiece;
+
     // ---- Achievements (MainLayerAchievements.cpp) ----
 public:
     void SetupAchievements();
@@ -646,6 +649,7 @@ public:
 private:
     void PayDailyReward(DailyReward type, int amount);
     void PayDailyRewardAnimal();
+    void RepairDailyRewardDates();
 
     // ---- Fossil stones, prize wheel and memory game (MainLayerSideFeatures.cpp) ----
 public:
@@ -674,6 +678,7 @@ private:
     void VisitSavedFields(FieldVisitor& visit);
     void VisitClientFields(FieldVisitor& visit);
     void VisitWarScore(FieldVisitor& visit, std::string& digest);
+    void LoadOwnFields(bool cloud);
     void RebuildZoo();
     void UnlockFirstPlot();
 

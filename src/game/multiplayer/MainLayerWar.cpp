@@ -104,8 +104,7 @@ void MainLayer::ShowWarRankChange() {
 }
 
 void MainLayer::HideMultiplayerRankMessage() {
-    SetNodesVisible({HUDWarRankBubble, HUDWarRankTitleLabel, HUDWarRankLabel, HUDWarRankChangeLabel, HUDWarRankArrow},
-                    false);
+    HideHUDWarRank();
 }
 
 void MainLayer::CollectWarAward() {

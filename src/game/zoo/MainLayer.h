@@ -16,6 +16,7 @@
 #include "game/rules/ZooSpecialists.h"
 #include "game/zoo/AchievementGroup.h"
 #include "game/zoo/ConfettiRain.h"
+#include "game/zoo/DayCounter.h"
 #include "game/zoo/Feature.h"
 #include "game/zoo/ShownValue.h"
 #include "game/zoo/ZooHands.h"
@@ -650,6 +651,9 @@ private:
     void PayDailyReward(DailyReward type, int amount);
     void PayDailyRewardAnimal();
     void RepairDailyRewardDates();
+
+    mutable DayCounter lastClaimDays;
+    mutable DayCounter windowCloseDays;
 
     // ---- Fossil stones, prize wheel and memory game (MainLayerSideFeatures.cpp) ----
 public:

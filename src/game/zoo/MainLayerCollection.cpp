@@ -59,7 +59,7 @@ void MainLayer::OnUnclaimedPawboxesChanged() {
     if (wanted) {
         ShowHUDPawboxesCount();
     } else {
-        HideHUDPawboxesCount();
+        HideHUDElements({HUDPawboxesCountIcon, HUDPawboxesCountLabel});
     }
 }
 

@@ -2,23 +2,11 @@
 #include "framework/app/Dates.h"
 #include "game/zoo/MainLayer.h"
 
-#include <algorithm>
-
 namespace verdantia {
 
 namespace {
 
-constexpr int kNever = -1;
 constexpr int kScorePerClaimedDay = 140;
-
-bool IsReadable(const std::string& date) {
-    return Dates::GetTimeIntervalFromDateInLocalTime(date, "UTC") != 0;
-}
-
-int CountDaysSince(const std::string& date, const std::string& today) {
-    if (!IsReadable(today)) return 0;
-    return date.empty() ? kNever : std::max(Dates::GetDaysBetweenDateTimes(date, today), 0);
-}
 
 } // namespace
 
@@ -28,11 +16,11 @@ bool MainLayer::IsDailyRewardsValid() const {
 }
 
 int MainLayer::GetDailyRewardsDaysSinceLastClaim() const {
-    return CountDaysSince(DailyRewardsLastClaimDate, serverDate);
+    return lastClaimDays.CountDaysSince(DailyRewardsLastClaimDate, serverDate);
 }
 
 int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
-    return CountDaysSince(DailyRewardsWindowCloseDate, serverDate);
+    return windowCloseDays.CountDaysSince(DailyRewardsWindowCloseDate, serverDate);
 }
 
 bool MainLayer::HasNewDailyReward() const {
@@ -79,7 +67,7 @@ void MainLayer::PayDailyRewardAnimal() {
 void MainLayer::RepairDailyRewardDates() {
     // No day could ever be counted from such a date. Today's gives no extra claim and lets the calendar go on tomorrow.
     for (std::string* date : {&DailyRewardsLastClaimDate, &DailyRewardsWindowCloseDate}) {
-        if (date->empty() || IsReadable(*date)) continue;
+        if (date->empty() || DayCounter::IsReadable(*date)) continue;
         logText("A saved date of the daily rewards is not valid and was replaced");
         *date = Dates::FormatTimeToDate(Dates::GetTimeIntervalSinceOSRefDate());
     }

@@ -41,7 +41,7 @@ double MainLayer::GetNextReleaseAnimalsWaitTime() const {
 void MainLayer::OnReleaseAnimalsAvailable() {
     HUDReleaseAnimals->setVisible(true);
     HUDReleaseAnimals->setPositionY(-HalfHeight(HUDReleaseAnimals));
-    const Vec2 place{HUDReleaseAnimals->position().x, FromBottom(0, 88).y};
+    const Vec2 place{HUDReleaseAnimals->position().x, GetHUDReleaseAnimalsHome().y};
     HUDReleaseAnimals->runAction(act::elasticOut(act::moveTo(1, place)));
 }
 

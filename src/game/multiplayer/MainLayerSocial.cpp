@@ -19,11 +19,11 @@ void MainLayer::FBUserLogOut() {
 
 void MainLayer::FBFetchMeDetails(bool sendAnyway) {
     sendSocialDetailsAnyway = sendAnyway;
-    FacebookManager::Shared().FetchMeDetails([this](bool ok) { FBOnFetchMeDetails(ok); });
+    FacebookManager::Instance().FetchMeDetails([this](bool ok) { FBOnFetchMeDetails(ok); });
 }
 
 void MainLayer::FBOnFetchMeDetails(bool ok) {
-    const FacebookManager& facebook = FacebookManager::Shared();
+    const FacebookManager& facebook = FacebookManager::Instance();
     if (!ok || !facebook.me) return;
     FBUserLogIn(facebook.GetMeUserId());
     // The update sends, and then keeps, the waiting name, so an unchanged one must wait there too.

@@ -55,9 +55,9 @@ void AchievementGroup::ReportAchievement(int step, int percent) {
     if (percent <= steps[step].reported) return;
     // Only one store's games service shows partial progress.
     if (GameManagerBase::Instance().GetAndroidPlatform() == AndroidPlatform::Amazon) {
-        SocialGamingManager::Shared().SubmitAchievement(steps[step].name, GetStepProgress(step));
+        SocialGamingManager::Instance().SubmitAchievement(steps[step].name, GetStepProgress(step));
     } else if (IsStepCompleted(step)) {
-        SocialGamingManager::Shared().UnlockAchievement(steps[step].name);
+        SocialGamingManager::Instance().UnlockAchievement(steps[step].name);
     }
     steps[step].reported = percent;
 }

@@ -84,7 +84,7 @@ void MainLayer::OnTimeSkipBought(const Upgrade& skip) {
     ReturnMenuId = ScreenId::None;
     sharedGameManager().menuScene->HideOverlayMenu(false);
     IncrementAchievement(Achievement::SkipTime, skip.Value / kSecondsPerHour);
-    if (FacebookManager::Shared().IsLoggedIn()) FacebookManager::Shared().OnAppEvent("Time Skip");
+    if (FacebookManager::Instance().IsLoggedIn()) FacebookManager::Instance().OnAppEvent("Time Skip");
     TimeSkipPayoutTimer = 0.1f;
     PlaySound("timeskip");
 }

@@ -30,7 +30,7 @@ constexpr FreePlay kFreeMemoryGame{.shortDelay = kSecondsPerHour,
 /// Returns the time at which it is due.
 double Schedule(const FreePlay& play, bool notify, bool shortDelay) {
     const int delay = shortDelay ? play.shortDelay : play.delay;
-    if (notify) LocalPushNotificationManager::Shared().ScheduleNotification(play.notification, play.text, delay);
+    if (notify) LocalPushNotificationManager::Instance().ScheduleNotification(play.notification, play.text, delay);
     return Dates::GetTimeIntervalSinceOSRefDate() + delay;
 }
 

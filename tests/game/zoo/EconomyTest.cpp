@@ -228,7 +228,7 @@ TEST_F(ZooEconomy, TheRankBubbleShowsTheChangeSinceTheLastGoodReply) {
 
 TEST_F(ZooEconomy, ASecondLogInKeepsTheSocialNameAndAnotherAccountLosesTheFriends) {
     MainLayer& z = Start("after-tutorial");
-    FacebookManager::Shared().LogIn([](bool) {});
+    FacebookManager::Instance().LogIn([](bool) {});
     game.Wait(1);
     z.UpdatePlayWithFriendsAddedList({"ann", "bob"});
     for (int logIn = 0; logIn < 2; ++logIn) {

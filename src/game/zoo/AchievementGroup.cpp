@@ -66,7 +66,8 @@ float AchievementGroup::GetStepProgress(int step) const {
     const BigNumber& target = steps[step].target;
     if (progress >= target) return 100;
     if (kind == ProgressKind::Counter) {
-        return static_cast<float>(static_cast<double>(progress.ToUint64()) / static_cast<double>(target.ToUint64()) * 100);
+        return static_cast<float>(static_cast<double>(progress.ToUint64()) / static_cast<double>(target.ToUint64()) *
+                                  100);
     }
     percentScratch = progress;
     percentScratch *= 100;

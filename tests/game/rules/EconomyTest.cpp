@@ -34,8 +34,8 @@ TEST(BigNumber, SubtractionStopsAtZeroAndDivisionDropsTheRemainder) {
 
 TEST(TokenFormula, EachRangeDropsItsOwnFractions) {
     const std::pair<const char*, uint64_t> cases[] = {
-        {"0", 0},         {"4e13", 150},     {"4e14", 474},      {"1e15", 750},
-        {"1.03e15", 750}, {"1.04e15", 764},  {"1.8e19", 100623}, {"18000000000000000001", 150 * 670},
+        {"0", 0},         {"4e13", 150},    {"4e14", 474},      {"1e15", 750},
+        {"1.03e15", 750}, {"1.04e15", 764}, {"1.8e19", 100623}, {"18000000000000000001", 150 * 670},
     };
     for (const auto& [wholeCash, tokens] : cases) {
         EXPECT_EQ(GetTokensWorth(BigNumber(wholeCash) * 100 + 99).ToUint64(), tokens) << wholeCash;
@@ -68,11 +68,11 @@ TEST(UpgradeLists, CatalogsKeepTheirSizesAndPositions) {
         const char* price;
         int value;
     } samples[] = {
-        {lists.PlotCashUpgrades[0][0], "5e4", 0},       {lists.PlotCashUpgrades[0][1], "2.4e7", 3},
-        {lists.PlotCashUpgrades[0][2], "2.4e17", 3},    {lists.PlotCashUpgrades[0][6], "2.4e29", 6},
-        {lists.PlotCashUpgrades[0][94], "2.4e293", 6},  {lists.PlotCashUpgrades[8][97], "4.55e319", 3},
-        {lists.AllCashUpgrades[37], "6.66e124", 6},     {lists.PlotTokenUpgrades[0][10], "5.05e74", 3},
-        {lists.PlotTokenUpgrades[5][2], "5e69", 10},    {lists.AllTokenUpgrades[27], "2e138", 19},
+        {lists.PlotCashUpgrades[0][0], "5e4", 0},         {lists.PlotCashUpgrades[0][1], "2.4e7", 3},
+        {lists.PlotCashUpgrades[0][2], "2.4e17", 3},      {lists.PlotCashUpgrades[0][6], "2.4e29", 6},
+        {lists.PlotCashUpgrades[0][94], "2.4e293", 6},    {lists.PlotCashUpgrades[8][97], "4.55e319", 3},
+        {lists.AllCashUpgrades[37], "6.66e124", 6},       {lists.PlotTokenUpgrades[0][10], "5.05e74", 3},
+        {lists.PlotTokenUpgrades[5][2], "5e69", 10},      {lists.AllTokenUpgrades[27], "2e138", 19},
         {lists.GemUpgrades[3], "75", 5 * kSecondsPerDay},
     };
     for (const auto& sample : samples) {
@@ -86,9 +86,10 @@ TEST(UpgradeLists, MultipliersFollowPurchasesAndTheReset) {
     EXPECT_EQ(lists.GetPurchasedUpgradesProductionMultiplier(1), 1u);
     EXPECT_EQ(lists.GetPurchasedUpgradesProductionSpeedMultiplier(), 1);
 
-    for (Upgrade* upgrade : {&lists.PlotCashUpgrades[1][6], &lists.PlotTokenUpgrades[1][0], &lists.PlotTokenUpgrades[1][3],
-                             &lists.AllCashUpgrades[0], &lists.AllCashUpgrades[1], &lists.AllCashUpgrades[2],
-                             &lists.AllCashUpgrades[5], &lists.AllTokenUpgrades[1], &lists.AllTokenUpgrades[4]}) {
+    for (Upgrade* upgrade :
+         {&lists.PlotCashUpgrades[1][6], &lists.PlotTokenUpgrades[1][0], &lists.PlotTokenUpgrades[1][3],
+          &lists.AllCashUpgrades[0], &lists.AllCashUpgrades[1], &lists.AllCashUpgrades[2], &lists.AllCashUpgrades[5],
+          &lists.AllTokenUpgrades[1], &lists.AllTokenUpgrades[4]}) {
         lists.MarkBought(*upgrade);
     }
     EXPECT_EQ(lists.GetPurchasedUpgradesProductionMultiplier(1), 6u * 3 * 2 * 4);
@@ -118,7 +119,9 @@ TEST(UpgradeLists, FirstTenAreTheCheapestOfEachListsFirstTen) {
 }
 
 TEST(UpgradeLists, EqualPricesListAllPlotsFirstThenTheLowerPlot) {
-    const auto upgradeFor = [](int target) { return Upgrade("5", CurrencyKind::Cash, target, UpgradeKind::Automate, 0); };
+    const auto upgradeFor = [](int target) {
+        return Upgrade("5", CurrencyKind::Cash, target, UpgradeKind::Automate, 0);
+    };
     const Upgrade all = upgradeFor(kAllPlots), first = upgradeFor(0), last = upgradeFor(8);
     EXPECT_TRUE(CompareUpgrades(&all, &first));
     EXPECT_TRUE(CompareUpgrades(&first, &last));

@@ -203,8 +203,8 @@ TEST_F(ZooEconomy, PointsCountForTheWarOnlyWithANameAndASeason) {
     z.AddScore(300, false);
     EXPECT_EQ((std::array{z.score, z.warScore, z.pendingWarScore}), (std::array{1551, 1230, 20}));
 
-    const std::pair<int, const char*> texts[] = {{999, "999"},       {1000, "1K"},       {1234, "1.234K"},
-                                                 {12000, "12K"},     {100000, "100K"},   {123456, "123.4K"},
+    const std::pair<int, const char*> texts[] = {{999, "999"},        {1000, "1K"},      {1234, "1.234K"},
+                                                 {12000, "12K"},      {100000, "100K"},  {123456, "123.4K"},
                                                  {1234567, "1.234M"}, {2000000000, "2B"}};
     for (const auto& [score, text] : texts) EXPECT_EQ(MainLayer::FormatScore(score), text);
 }

@@ -87,7 +87,7 @@ TEST_F(ZooPersistence, NoDamagedValueStopsTheGame) {
 
     // Each is given to the keys of its own type only, as the others would read as absent.
     const SavedValues::Value poisons[] = {std::int64_t{INT_MAX}, std::int64_t{INT_MIN}, 1e38, -1e38, "nan", "-1e300",
-                                          "99999999999999,-1", std::string(2047, '9')};
+                                          "99999999999999,-1",   std::string(2047, '9')};
     for (const SavedValues::Value& poison : poisons) {
         // Damage to everything at once hides what only a zoo that still runs would trip over.
         for (const bool sparePlots : {false, true}) {
@@ -125,8 +125,9 @@ TEST_F(ZooPersistence, ANewGameEqualsAFirstLaunchExceptForWhoThePlayerIs) {
                               "NewFreeMythicalMemoryGame", "MythicalMemoryGameCanPlayAgainWithVideoAd"}) {
         changed.erase(early);
     }
-    EXPECT_EQ(changed, (Keys{"PlayerName", "AvatarId", "AvatarsUnlocked", "AwardWarTrophy2ndCount", "AwardsHC",
-                             "CloudSyncIntroDone", "FirstSpinAndWinDone", "RateGameDoneForBuild", "RateGameLaunchCounter"}));
+    EXPECT_EQ(changed,
+              (Keys{"PlayerName", "AvatarId", "AvatarsUnlocked", "AwardWarTrophy2ndCount", "AwardsHC",
+                    "CloudSyncIntroDone", "FirstSpinAndWinDone", "RateGameDoneForBuild", "RateGameLaunchCounter"}));
     EXPECT_EQ(zoo().children().size(), firstNodeCount);
     EXPECT_EQ(zoo().AnimalPlots[8]->PurchasePrice, BigNumber("3e21"));
     EXPECT_EQ(zoo().GetTokensTotalProfitsBonus(), 0u);

@@ -15,6 +15,7 @@ class Application;
 class Audio;
 class Clock;
 class Files;
+class FolderLock;
 class Fonts;
 class Http;
 class Input;
@@ -132,8 +133,8 @@ public:
     Stats stats() const;
 
 private:
-    class FolderLock;
-
+    bool isAsleep() const { return stopped_ || inBackground_; }
+    bool hasClockJumped() const;
     float takeFrameTime();
     void deliverResults();
     void switchScene();
@@ -146,9 +147,9 @@ private:
     Clock* clock_ = nullptr;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Files> files_;
-    std::unique_ptr<SavedValues> savedValues_;
-    std::unique_ptr<View> view_;
     std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<View> view_;
+    std::unique_ptr<SavedValues> savedValues_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Http> http_;
@@ -163,7 +164,7 @@ private:
     Ref<Node> overlay_;
 
     double lastFrameTime_ = 0;
-    double nextCommitTime_ = 0;
+    double lastFailedCommitTime_ = -1;
     /// While set, `now` answers with the last frame's time.
     bool clockHeld_ = false;
     bool nextFrameIsEmpty_ = true;

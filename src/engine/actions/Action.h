@@ -13,6 +13,8 @@ public:
 
     float duration() const { return duration_; }
     float elapsed() const { return elapsed_; }
+    /// It ran out, or was stopped.
+    bool hasEnded() const { return ended_; }
 
     /// Reads the start values; called before the first `apply` of each run.
     virtual void start(Node& /*node*/) {}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/NameMap.h"
+
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -7,6 +10,7 @@
 namespace verdantia {
 
 class Files;
+class Mixer;
 
 /// Plays WAV and MP3 files, found through the search paths. Without a device nothing is heard: a loop then plays until
 /// it is stopped and anything else is over at once.
@@ -38,8 +42,23 @@ public:
     std::function<void(std::string_view fileName)> onPlay;
 
 private:
-    class Mixer;
+    struct Play {
+        int id = kNoPlay;
+        int voice = 0;
+        bool paused = false;
+    };
+
+    /// The file's path, or null when it cannot be played.
+    const std::string* locate(std::string_view fileName);
+    const Play* find(int id) const;
+    void setPaused(Play& play, bool paused);
+
+    Files& files_;
+    /// Null without a device.
     std::unique_ptr<Mixer> mixer_;
+    NameMap<std::string> paths_;
+    std::vector<Play> plays_;
+    int nextId_ = 0;
 };
 
 } // namespace verdantia

@@ -9,6 +9,8 @@
 
 namespace verdantia {
 
+class ValueDatabase;
+
 /// Typed values by key in one SQLite file. Reads come from memory; a flush writes all that changed in one durable
 /// transaction, so a save lands whole or not at all. A value of another type than the one asked for reads as absent.
 class SavedValues {
@@ -45,8 +47,6 @@ public:
     const std::string& movedAsideTo() const { return movedAsideTo_; }
 
 private:
-    class Database;
-
     struct Entry {
         Value value;
         bool changed = false;
@@ -57,7 +57,7 @@ private:
 
     std::string path_;
     std::string movedAsideTo_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<ValueDatabase> database_;
     NameMap<Entry> entries_;
     std::vector<NameMap<Entry>::value_type*> changed_;
     bool failing_ = false;

@@ -49,6 +49,9 @@ public:
     /// Blocks until every request to a real server has ended.
     void awaitTransfers();
 
+    /// Forgets every request and host, without calling back.
+    void abandonAll();
+
     Limits limits;
 
 private:

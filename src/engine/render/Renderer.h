@@ -59,6 +59,8 @@ public:
     /// Of the last frame.
     int drawCalls() const { return drawCalls_; }
 
+    /// Whether anything of a box of the screen would be drawn now.
+    bool isInView(const Rect& box) const { return !box.isEmpty() && box.intersects(clip_); }
     /// `area` is in the node's coordinates; `texCoords` has its y at the top edge.
     void drawQuad(Texture& texture, const Affine& toWorld, const Rect& area, const Rect& texCoords, Color tint,
                   float opacity, Blend blend = Blend::Premultiplied);
@@ -71,7 +73,7 @@ private:
     void drawContents(Node& node, const Affine& toWorld, float opacity, float childOpacity);
     void joinBatch(Texture& texture, Blend blend, bool solid);
     void flush();
-    void applyClip();
+    void setClip(const Rect& clip);
     void setTransform(Shader& shader, const Affine& toWorld) const;
 
     std::unique_ptr<Shader> shader_;

@@ -31,6 +31,7 @@ public:
 
     /// Makes sure that there is a graphics context.
     void open();
+    void close();
     Renderer& renderer();
     int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
     void present();
@@ -41,7 +42,6 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what);
-    void close();
 
     std::string title_;
     int width_ = 0;

@@ -193,8 +193,6 @@ private:
         bool scheduled = false;
         bool detached = false;
         bool paused = false;
-        /// The scheduler has an entry for this node, at this priority.
-        bool listed = false;
         int priority = 0;
     };
 

@@ -37,7 +37,6 @@ private:
 
     void layOut() override;
     void placeLetters();
-    float lineWidth(std::size_t first, std::size_t end) const;
 
     const BitmapFont* font_ = nullptr;
     TextAlign alignment_ = TextAlign::Left;

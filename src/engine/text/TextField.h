@@ -34,6 +34,7 @@ protected:
     void onExit() override { detach(); }
 
 private:
+    void append(std::string_view text);
     void refresh();
     void report(Event event);
 

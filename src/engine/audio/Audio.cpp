@@ -1,0 +1,98 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/io/Files.h"
+
+namespace verdantia {
+
+Audio::Audio(Files& files, bool useDevice) : files_(files), mixer_(useDevice ? Mixer::open() : nullptr) {}
+
+Audio::~Audio() = default;
+
+const std::string* Audio::locate(std::string_view fileName) {
+    auto known = paths_.find(fileName);
+    if (known == paths_.end()) {
+        std::string path = files_.resolve(fileName);
+        if (path.empty() || (mixer_ && !mixer_->load(path))) {
+            files_.reportMissing(fileName);
+            path.clear();
+        }
+        known = paths_.emplace(fileName, std::move(path)).first;
+    }
+    return known->second.empty() ? nullptr : &known->second;
+}
+
+void Audio::preload(std::string_view fileName) {
+    locate(fileName);
+}
+
+int Audio::play(std::string_view fileName, bool loop, float volume) {
+    if (onPlay) onPlay(fileName);
+    const std::string* path = locate(fileName);
+    if (!path) return kNoPlay;
+
+    if (mixer_) {
+        const auto voice = mixer_->play(*path, loop, volume);
+        if (!voice) return kNoPlay;
+        // What last had this voice is over, and its id must not reach the new sound.
+        std::erase_if(plays_, [&](const Play& play) { return play.voice == *voice; });
+        plays_.push_back({nextId_, *voice});
+    } else if (loop) {
+        plays_.push_back({nextId_});
+    }
+    return nextId_++;
+}
+
+const Audio::Play* Audio::find(int id) const {
+    for (const Play& play : plays_)
+        if (play.id == id) return !mixer_ || mixer_->isBusy(play.voice) ? &play : nullptr;
+    return nullptr;
+}
+
+Audio::State Audio::state(int id) const {
+    const Play* play = find(id);
+    return !play ? State::Unknown : play->paused ? State::Paused : State::Playing;
+}
+
+void Audio::setVolume(int id, float volume) {
+    if (const Play* play = find(id); play && mixer_) mixer_->setVolume(play->voice, volume);
+}
+
+void Audio::setPaused(Play& play, bool paused) {
+    play.paused = paused;
+    if (mixer_) mixer_->setPaused(play.voice, paused);
+}
+
+void Audio::pause(int id) {
+    for (Play& play : plays_)
+        if (play.id == id) setPaused(play, true);
+}
+
+void Audio::resume(int id) {
+    for (Play& play : plays_)
+        if (play.id == id) setPaused(play, false);
+}
+
+void Audio::stop(int id) {
+    if (const Play* play = find(id); play && mixer_) mixer_->stop(play->voice);
+    std::erase_if(plays_, [id](const Play& play) { return play.id == id; });
+}
+
+void Audio::pauseAll() {
+    for (Play& play : plays_) setPaused(play, true);
+}
+
+void Audio::resumeAll() {
+    for (Play& play : plays_) setPaused(play, false);
+}
+
+void Audio::stopAll() {
+    while (!plays_.empty()) stop(plays_.back().id);
+}
+
+void Audio::shutDown() {
+    stopAll();
+    mixer_.reset();
+}
+
+} // namespace verdantia

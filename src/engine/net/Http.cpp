@@ -1,0 +1,143 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <map>
+
+namespace verdantia {
+
+/// The requests that are on the network, on libcurl's multi interface.
+class Http::Transfers {
+public:
+    Transfers() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+
+    ~Transfers() {
+        while (!running_.empty()) drop(running_.begin()->first);
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    bool isIdle() const { return running_.empty(); }
+
+    void start(Pending& pending, const Limits& limits) {
+        constexpr const char* kProtocols = "http,https";
+        CURL* easy = curl_easy_init();
+        Transfer& transfer = running_[easy] = {&pending, limits.bodyBytes};
+        curl_easy_setopt(easy, CURLOPT_URL, pending.request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectSeconds * 1000));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalSeconds * 1000));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        if (pending.request.method == HttpRequest::Method::Post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(pending.request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, pending.request.body.data());
+        } else {
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        }
+        if (curl_multi_add_handle(multi_, easy) != CURLM_OK) finish(easy, CURLE_FAILED_INIT);
+    }
+
+    /// Moves the transfers on without blocking.
+    void poll() {
+        int count = 0;
+        curl_multi_perform(multi_, &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi_, &count))
+            if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
+    }
+
+    void waitForActivity() { curl_multi_poll(multi_, nullptr, 0, 100, nullptr); }
+
+private:
+    struct Transfer {
+        Pending* pending = nullptr;
+        std::size_t bodyLimit = 0;
+    };
+
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) {
+        const auto& transfer = *static_cast<Transfer*>(context);
+        std::string& body = transfer.pending->response.body;
+        if (body.size() + count > transfer.bodyLimit) return 0;
+        body.append(bytes, count);
+        return count;
+    }
+
+    void finish(CURL* easy, CURLcode result) {
+        Pending& pending = *running_.at(easy).pending;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (result == CURLE_OK)
+            pending.response.status = static_cast<int>(status);
+        else
+            pending.response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+        pending.ended = true;
+        drop(easy);
+    }
+
+    void drop(CURL* easy) {
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+        running_.erase(easy);
+    }
+
+    CURLM* multi_ = nullptr;
+    std::map<CURL*, Transfer> running_;
+};
+
+Http::Http() = default;
+Http::~Http() = default;
+
+void Http::serve(std::string urlPrefix, Handler handler) {
+    hosts_.emplace_back(std::move(urlPrefix), std::move(handler));
+}
+
+void Http::send(HttpRequest request, Callback callback) {
+    Pending& pending = *pending_.emplace_back(std::make_unique<Pending>(Pending{std::move(request), std::move(callback)}));
+    const auto host = std::ranges::find_if(hosts_, [&](const auto& entry) { return pending.request.url.starts_with(entry.first); });
+    if (host != hosts_.end()) {
+        pending.host = static_cast<int>(host - hosts_.begin());
+        pending.ended = true;
+        return;
+    }
+    if (!transfers_) transfers_ = std::make_unique<Transfers>();
+    transfers_->start(pending, limits);
+}
+
+void Http::deliver() {
+    if (pending_.empty()) return;
+    if (transfers_) transfers_->poll();
+
+    // Taken out first: a callback may send again.
+    std::vector<std::unique_ptr<Pending>> ended;
+    for (auto& pending : pending_)
+        if (pending->ended) ended.push_back(std::move(pending));
+    std::erase(pending_, nullptr);
+
+    for (const auto& pending : ended) {
+        if (pending->host >= 0) pending->response = hosts_[pending->host].second(pending->request);
+        if (pending->callback) pending->callback(pending->response);
+    }
+}
+
+void Http::awaitTransfers() {
+    if (!transfers_) return;
+    while (!transfers_->isIdle()) {
+        transfers_->poll();
+        if (!transfers_->isIdle()) transfers_->waitForActivity();
+    }
+}
+
+void Http::abandonAll() {
+    transfers_.reset();
+    pending_.clear();
+    hosts_.clear();
+}
+
+} // namespace verdantia

@@ -60,7 +60,8 @@ std::uint8_t mixByte(int from, int to, float t) {
 } // namespace
 
 ActionPtr moveTo(float seconds, Vec2 position) {
-    return change(seconds, readPosition, [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, position, t)); });
+    return change(seconds, readPosition,
+                  [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, position, t)); });
 }
 
 ActionPtr moveBy(float seconds, Vec2 offset) {
@@ -70,7 +71,8 @@ ActionPtr moveBy(float seconds, Vec2 offset) {
 ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return change(seconds, readPosition, [=](Node& node, Vec2 from, float t) {
         const float s = 1 - t;
-        node.setPosition(from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) + end * (t * t * t));
+        node.setPosition(from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) +
+                         end * (t * t * t));
     });
 }
 
@@ -105,7 +107,8 @@ ActionPtr rotateTo(float seconds, float degrees) {
 }
 
 ActionPtr rotateBy(float seconds, float degrees) {
-    return change(seconds, readRotation, [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
+    return change(seconds, readRotation,
+                  [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
 }
 
 ActionPtr fadeTo(float seconds, int opacity) {

@@ -2,10 +2,10 @@
 
 #include "engine/base/NameMap.h"
 
-#include <vector>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace verdantia {
 

@@ -39,7 +39,11 @@ Affine Affine::inverse() const {
     constexpr float kNowhere = std::numeric_limits<float>::infinity();
     const float determinant = a * d - b * c;
     if (determinant == 0) return {0, 0, 0, 0, kNowhere, kNowhere};
-    return {d / determinant,  -b / determinant, -c / determinant, a / determinant, (c * ty - d * tx) / determinant,
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
             (b * tx - a * ty) / determinant};
 }
 

@@ -23,8 +23,8 @@ bool isFile(const std::string& path) {
 } // namespace
 
 Files::Files(std::string assetFolder, std::string dataFolder)
-    : assetFolder_(asFolder(std::move(assetFolder))), dataFolder_(asFolder(std::move(dataFolder))),
-      searchPaths_{assetFolder_} {}
+    : assetFolder_(asFolder(std::move(assetFolder))),
+      dataFolder_(asFolder(std::move(dataFolder))), searchPaths_{assetFolder_} {}
 
 void Files::addSearchPath(const std::string& folder) {
     searchPaths_.push_back(asFolder(fs::path(assetFolder_) / folder));

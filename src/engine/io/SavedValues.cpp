@@ -44,7 +44,8 @@ void SavedValues::moveAside() {
     while (fs::exists(movedAsideTo_, error));
 
     fs::rename(path_, movedAsideTo_, error);
-    if (error) throw StartupError(fmt::format("cannot move the unreadable saved game {} aside: {}", path_, error.message()));
+    if (error)
+        throw StartupError(fmt::format("cannot move the unreadable saved game {} aside: {}", path_, error.message()));
     // Its journal must not be played into the new file.
     fs::rename(path_ + "-journal", movedAsideTo_ + "-journal", error);
     logLine("{} could not be read and was moved to {}", path_, movedAsideTo_);
@@ -101,7 +102,8 @@ bool SavedValues::flush() {
     if (changed_.empty()) return true;
     const auto write = [this](const auto* change) { return database_->write(change->first, change->second.value); };
     if (!database_->begin() || !std::ranges::all_of(changed_, write) || !database_->commit()) {
-        if (!std::exchange(failing_, true)) logLine("Could not save to {}, will try again: {}", path_, database_->error());
+        if (!std::exchange(failing_, true))
+            logLine("Could not save to {}, will try again: {}", path_, database_->error());
         database_->rollBack();
         return false;
     }

@@ -59,13 +59,15 @@ ValueDatabase::Reading ValueDatabase::readAll(const std::function<void(std::stri
     const Statement rows = prepare("SELECT key, value FROM defaults");
     if (!rows) return failure();
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) take(columnText(rows.get(), 0), columnValue(rows.get(), 1));
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+        take(columnText(rows.get(), 0), columnValue(rows.get(), 1));
     return result == SQLITE_DONE ? Reading::Done : failure();
 }
 
 ValueDatabase::Reading ValueDatabase::failure() const {
     const int code = sqlite3_errcode(connection_.get());
-    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    const bool damaged =
+        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
     return damaged ? Reading::Damaged : Reading::Unavailable;
 }
 

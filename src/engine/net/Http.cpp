@@ -76,7 +76,8 @@ private:
         if (result == CURLE_OK)
             pending.response.status = static_cast<int>(status);
         else
-            pending.response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+            pending.response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large"
+                                                                     : curl_easy_strerror(result)};
         pending.ended = true;
         drop(easy);
     }
@@ -99,8 +100,10 @@ void Http::serve(std::string urlPrefix, Handler handler) {
 }
 
 void Http::send(HttpRequest request, Callback callback) {
-    Pending& pending = *pending_.emplace_back(std::make_unique<Pending>(Pending{std::move(request), std::move(callback)}));
-    const auto host = std::ranges::find_if(hosts_, [&](const auto& entry) { return pending.request.url.starts_with(entry.first); });
+    Pending& pending =
+        *pending_.emplace_back(std::make_unique<Pending>(Pending{std::move(request), std::move(callback)}));
+    const auto host =
+        std::ranges::find_if(hosts_, [&](const auto& entry) { return pending.request.url.starts_with(entry.first); });
     if (host != hosts_.end()) {
         pending.host = static_cast<int>(host - hosts_.begin());
         pending.ended = true;

@@ -40,14 +40,16 @@ std::optional<unsigned> longerSide(std::string_view bytes) {
 std::optional<Image> toImage(Surface surface) {
     if (!surface) return std::nullopt;
     const bool alpha = surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
-    const Surface converted(SDL_ConvertSurfaceFormat(surface.get(), alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
+    const Surface converted(
+        SDL_ConvertSurfaceFormat(surface.get(), alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
     if (!converted) return std::nullopt;
 
     Image image{converted->w, converted->h, alpha ? 4 : 3};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * image.channels;
     image.pixels.reserve(rowBytes * image.height);
     const auto* row = static_cast<const std::uint8_t*>(converted->pixels);
-    for (int y = 0; y < image.height; ++y, row += converted->pitch) image.pixels.insert(image.pixels.end(), row, row + rowBytes);
+    for (int y = 0; y < image.height; ++y, row += converted->pitch)
+        image.pixels.insert(image.pixels.end(), row, row + rowBytes);
     return image;
 }
 
@@ -64,9 +66,9 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 bool Image::savePng(const std::string& path) const {
     if (pixels.empty()) return false;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                             channels * 8, width * channels,
-                                                             channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels.data()), width, height, channels * 8, width * channels,
+        channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
     if (!surface) return false;
 
     // Encoded in memory first, since SDL does not report a write that fell short. The room is for the worst case.

@@ -15,7 +15,8 @@ void premultiply(Image& image) {
     if (image.channels != 4) return;
     for (std::size_t i = 0; i < image.pixels.size(); i += 4)
         for (std::size_t channel = i; channel < i + 3; ++channel)
-            image.pixels[channel] = static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
+            image.pixels[channel] =
+                static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
 }
 
 bool isPowerOfTwo(int value) {
@@ -70,7 +71,8 @@ void Texture::send(const void* pixels, Format layout) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), width_, height_, 0, glFormat, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), width_, height_, 0, glFormat, GL_UNSIGNED_BYTE,
+                 pixels);
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 
     bytes_ = static_cast<std::size_t>(width_) * height_ * 4;

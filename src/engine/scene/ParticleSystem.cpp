@@ -122,7 +122,9 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld, float opaci
 
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.life;
-        const auto channel = [&](int i) { return std::clamp(mix(particle.startColor[i], particle.endColor[i], t), 0.f, 1.f); };
+        const auto channel = [&](int i) {
+            return std::clamp(mix(particle.startColor[i], particle.endColor[i], t), 0.f, 1.f);
+        };
         const auto byte = [&](int i) { return static_cast<std::uint8_t>(channel(i) * 255); };
 
         const Vec2 axis = Vec2{mix(particle.startSize, particle.endSize, t), 0}.rotated(

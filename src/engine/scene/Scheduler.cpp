@@ -16,8 +16,7 @@ void Scheduler::runActions(float dt, bool paused) {
     for (std::size_t i = 0; i < animated_.size(); ++i) {
         Node* node = animated_[i];
         if (!node) continue;
-        if (isDue(*node, paused))
-            node->stepActions(dt);
+        if (isDue(*node, paused)) node->stepActions(dt);
 
         std::erase_if(node->actions_, [](const ActionPtr& action) { return action->hasEnded(); });
         if (node->actions_.empty()) {

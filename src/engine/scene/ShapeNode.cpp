@@ -28,7 +28,8 @@ void ShapeNode::addPolygon(std::span<const Vec2> corners, ColorF color) {
 }
 
 void ShapeNode::addSolidPolygon(std::span<const Vec2> corners, ColorF color) {
-    for (std::size_t i = 2; i < corners.size(); ++i) triangles_.push_back({{corners[0], corners[i - 1], corners[i]}, color});
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        triangles_.push_back({{corners[0], corners[i - 1], corners[i]}, color});
 }
 
 void ShapeNode::addRect(const Rect& rect, ColorF color) {

@@ -81,7 +81,8 @@ void Label::placeLetters() {
             if (maxLineWidth_ > 0 && pen + glyph->advance > maxLineWidth_ && wordStart > lineStart) {
                 const float indent = letters_[wordStart].x;
                 ++line;
-                for (std::size_t i = wordStart; i < letters_.size(); ++i) letters_[i] = {letters_[i].glyph, letters_[i].x - indent, line};
+                for (std::size_t i = wordStart; i < letters_.size(); ++i)
+                    letters_[i] = {letters_[i].glyph, letters_[i].x - indent, line};
                 pen -= indent;
                 lineStart = wordStart;
             }

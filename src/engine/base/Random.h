@@ -9,5 +9,9 @@ int randomBelow(int count);
 /// In [0, 1).
 float randomFraction();
 float randomBetween(float from, float to);
+/// 1 in 49 draws of 100, else -1.
+inline float randomSign() {
+    return randomBelow(100) < 49 ? 1.0f : -1.0f;
+}
 
 } // namespace verdantia

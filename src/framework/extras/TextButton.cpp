@@ -16,7 +16,7 @@ void TextButton::Setup(Node* parent, int z, int priority, float x, float y, floa
     label = Into(parent).AddLabel("TEXT BUTTON", home, {.font = font, .z = z});
     label->setMaxLineWidth(width);
     SetTextAlign(EAlign::Centre);
-    if (priority != kNoUpdatePriority) scheduleUpdateDetached(priority);
+    if (priority != GameObject::kUnscheduled) scheduleUpdateDetached(priority);
 
     positionTimer = {};
     positionAmplitude = {1, 1};
@@ -35,7 +35,7 @@ void TextButton::update(float dt) {
     if (positionTimer.RunsOut(dt)) {
         Vec2 offset = positionAmplitude;
         for (float* axis : {&offset.x, &offset.y}) {
-            *axis *= RandomSign();
+            *axis *= randomSign();
             *axis *= randomFraction();
         }
         positionTimer.Restart();
@@ -43,7 +43,7 @@ void TextButton::update(float dt) {
     }
     if (rotationTimer.RunsOut(dt)) {
         const float deviation = rotationAmplitude * randomFraction();
-        label->setRotation(baseRotation - deviation * RandomSign());
+        label->setRotation(baseRotation - deviation * randomSign());
         rotationTimer.Restart();
     }
 }

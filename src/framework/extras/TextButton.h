@@ -10,7 +10,7 @@ class TextButton : public Node {
 public:
     void update(float dt) override;
 
-    /// `priority` is that of the per-frame step, or `kNoUpdatePriority` for none.
+    /// `priority` is that of the per-frame step, or `GameObject::kUnscheduled` for none.
     virtual void Setup(Node* parent, int z, int priority, float x, float y, float width, float height);
     virtual void Setup(Node* parent, int z, int priority, float x, float y, float width, float height,
                        std::string_view font);

@@ -129,21 +129,21 @@ float CommonLayer::GetSpriteHalfHeight(const Node* sprite, float scale) {
 }
 
 float CommonLayer::GetHUDDeltaY() {
-    if (!AppConfig::Instance().getEnableBannerAds() || !AdManager::Shared().IsBannerAdDisplayed()) return 0;
-    return static_cast<float>(AdManager::Shared().GetBannerAdHeight());
+    if (!AppConfig::Instance().getEnableBannerAds() || !AdManager::Instance().IsBannerAdDisplayed()) return 0;
+    return static_cast<float>(AdManager::Instance().GetBannerAdHeight());
 }
 
 std::string CommonLayer::GetLocalizedString(std::string_view key, std::string_view fallback) {
-    return LocalizationManager::Shared().LocalizedString(key, std::string(fallback));
+    return LocalizationManager::Instance().LocalizedString(key, std::string(fallback));
 }
 
 std::string CommonLayer::GetLocalizedString(std::string_view key, std::string_view fallback, Language language) {
-    return LocalizationManager::Shared().LocalizedString(key, language, std::string(fallback));
+    return LocalizationManager::Instance().LocalizedString(key, language, std::string(fallback));
 }
 
 std::string CommonLayer::GetLocalizedSpriteName(std::string_view baseName, std::string_view extension,
                                                 bool checkFrame) {
-    const std::string_view suffix = PictureSuffix(LocalizationManager::Shared().currentLanguage);
+    const std::string_view suffix = PictureSuffix(LocalizationManager::Instance().currentLanguage);
     std::string localized = fmt::format("{}{}{}", baseName, suffix, extension);
     if (checkFrame && !Engine::get().pictures().find(localized)) return fmt::format("{}{}", baseName, extension);
     return localized;

@@ -18,8 +18,8 @@ void MenuLayer::update(float dt) {
     UpdatePages(dt);
 
     if (authenticatePlayerPending && AppConfig::Instance().getEnableSocialGaming() &&
-        SocialGamingManager::Shared().IsAvailable()) {
-        SocialGamingManager::Shared().AuthenticatePlayer();
+        SocialGamingManager::Instance().IsAvailable()) {
+        SocialGamingManager::Instance().AuthenticatePlayer();
     }
     authenticatePlayerPending = false;
 }

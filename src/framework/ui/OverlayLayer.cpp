@@ -50,7 +50,7 @@ void OverlayLayer::update(float dt) {
     if (screenCapturePending) CaptureScreen();
     PlaceBragIcons();
     if (!pendingAppEvent.empty()) {
-        if (FacebookManager::Shared().IsLoggedIn()) FacebookManager::Shared().OnAppEvent(pendingAppEvent);
+        if (FacebookManager::Instance().IsLoggedIn()) FacebookManager::Instance().OnAppEvent(pendingAppEvent);
         pendingAppEvent.clear();
     }
     MenuLayer::update(dt);
@@ -174,10 +174,10 @@ void OverlayLayer::UpdateGemsInfo() {
 }
 
 void OverlayLayer::ShowVideoAd() {
-    if (!AdManager::Shared().CanShowVideoAd()) return;
+    if (!AdManager::Instance().CanShowVideoAd()) return;
     waitingForVideoAd = true;
     videoAdSkipped = false;
-    AdManager::Shared().ShowVideoAd();
+    AdManager::Instance().ShowVideoAd();
 }
 
 void OverlayLayer::OnVideoAdVideoCompleted(bool skipped) {

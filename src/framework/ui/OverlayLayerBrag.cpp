@@ -134,7 +134,7 @@ void OverlayLayer::Share() {
         .title = invitation ? "Join me on Verdantia" : "",
         .image = SharedPicturePath(),
         .link = OverlayHost::Instance().GetAppLinkToShare(),
-        .platform = invitation ? platform::SharePlatform::All : platform::SharePlatform::Sms,
+        .platform = invitation ? platform::SharePlatform::AnyWithMessages : platform::SharePlatform::Any,
         .showDialog = true,
     });
 }
@@ -153,7 +153,7 @@ void OverlayLayer::OnSocialShareDone(ShareResult result) {
     if (bragRewardType != BragReward::Gems && shareReason == ShareReason::Stats) {
         OverlayHost::Instance().OnRewardStatsBragNow();
     }
-    if (FacebookManager::Shared().IsLoggedIn()) FacebookManager::Shared().OnAppEvent("Brag");
+    if (FacebookManager::Instance().IsLoggedIn()) FacebookManager::Instance().OnAppEvent("Brag");
 }
 
 Vec2 OverlayLayer::GetBragRewardPosition() const {

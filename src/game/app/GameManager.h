@@ -3,6 +3,7 @@
 
 #include "framework/app/GameManagerBase.h"
 #include "game/app/BigNumberText.h"
+#include "game/app/ZooOverlayHost.h"
 #include "platform/GamesService.h"
 #include "platform/Push.h"
 #include "platform/Share.h"
@@ -67,6 +68,7 @@ private:
     bool WantsDesktopPortrait() const override;
     void FinishShare(ShareResult result);
 
+    ZooOverlayHost overlayHost;
     MainLayer* mainLayer = nullptr;
     LoopedAudioWrapper* musicLoop = nullptr;
 };

@@ -20,6 +20,8 @@ public:
     virtual void start(Node& /*node*/) {}
     /// `progress` goes from 0 to exactly 1; an ease may overshoot on the way.
     virtual void apply(Node& node, float progress) = 0;
+    /// What an endless loop repeats; null for any other action.
+    virtual Action* repeated() const { return nullptr; }
 
 protected:
     explicit Action(float duration) : duration_(duration > 0 ? duration : 0) {}

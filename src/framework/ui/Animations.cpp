@@ -16,6 +16,12 @@ void Pulse(Node* node, float peak, float rest, float seconds) {
     node->runAction(act::forever(act::sequence(act::scaleTo(seconds, peak), act::scaleTo(seconds, rest))));
 }
 
+void Bump(Node* node, float peak, float rest, float seconds) {
+    node->stopAllActions();
+    node->setScale(peak);
+    node->runAction(act::elasticOut(act::scaleTo(seconds, rest)));
+}
+
 void Wiggle(Node* node) {
     node->runAction(act::forever(
         act::sequence(act::rotateBy(0.1f, 10), act::rotateBy(0.2f, -20), act::rotateBy(0.1f, 10), act::delay(1))));

@@ -28,14 +28,15 @@ public:
     bool IsPointInside(Vec2 point) const;
 
 private:
-    void HideBoostSigns();
+    /// Takes the signs down and stops all motion.
+    void ComeToRest(State next);
     void ShowRemainingTime();
     void Animate(float dt);
 
     State state = State::Initial;
     float hopCountdown = 0;
-    /// The second for which the timer's text was made.
-    int shownSecond = -1;
+    /// The minute for which the timer's text was made.
+    int shownMinute = -1;
 
     Sprite* stand = nullptr;
     Sprite* chef = nullptr;

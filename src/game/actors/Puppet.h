@@ -69,6 +69,8 @@ protected:
     /// For eyes drawn as the two pictures `baseName` + "_eyes.png" and "_eyes_blink.png".
     void AddEyes(const std::string& baseName, int z);
     void StartBlinking(BlinkPause pause);
+    /// Counts from the next blink on.
+    void SetBlinkPause(BlinkPause pause) { blinkPause = pause; }
     void UpdateBlinking(float dt);
     virtual void ShowEyesClosed(bool closed);
 

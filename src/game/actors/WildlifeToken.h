@@ -9,7 +9,7 @@ class WildlifeToken : public GameObject {
 public:
     WildlifeToken();
 
-    void Setup(Node* parent, Vec2 position, float groundY, float scale, int z);
+    void Setup(Node* parent, Vec2 position, float ground, float scale, int z);
     bool Tick(float dt) override;
 
 private:

@@ -1,0 +1,67 @@
+#include "game/actors/HUDCollector.h"
+
+#include "framework/ui/Layout.h"
+#include "game/app/GameManager.h"
+#include "game/zoo/MainLayer.h"
+
+#include <algorithm>
+
+namespace verdantia {
+namespace {
+
+constexpr float kFlightSeconds = 0.5f;
+/// Above the higher end of the flight.
+constexpr float kArcHeight = 300;
+
+} // namespace
+
+HUDCollector::HUDCollector(Cargo cargo, std::string_view icon, float iconScale) : cargo(cargo) {
+    addChild(make<Sprite>(icon))->setScale(iconScale);
+}
+
+void HUDCollector::Setup(Vec2 start, Vec2 end, int carried) {
+    GameObject::Setup(nullptr, 0);
+    value = carried;
+    elapsed = 0;
+    from = start;
+    to = end;
+    setPosition(start);
+}
+
+bool HUDCollector::Tick(float dt) {
+    GameObject::Tick(dt);
+    elapsed += dt;
+    if (elapsed >= kFlightSeconds) {
+        OnDone();
+        return false;
+    }
+    Move(elapsed / kFlightSeconds);
+    return true;
+}
+
+void HUDCollector::OnDone() {
+    GetMainLayer()->OnHUDCollectorDone(this);
+}
+
+void CashCollector::Setup(Vec2 start, Vec2 end, bool inAnArc) {
+    HUDCollector::Setup(start, end);
+    curved = inAnArc;
+    if (!curved) return;
+
+    const Vec2 apex{(start.x + end.x) / 2, std::max(start.y, end.y) + Units(kArcHeight)};
+    const float rise = start.distanceTo(apex);
+    const float fall = apex.distanceTo(end);
+    path.valueMode = Ipol::ValueMode::Smoothstep;
+    path.BeginKeys(3, 2);
+    path.AddKey2f(0, start.x, start.y);
+    path.AddKey2f(rise / (rise + fall), apex.x, apex.y);
+    path.AddKey2f(1, end.x, end.y);
+}
+
+void CashCollector::Move(float progress) {
+    if (!curved) return HUDCollector::Move(progress);
+    path.Compute(progress);
+    setPosition({path.values[0], path.values[1]});
+}
+
+} // namespace verdantia

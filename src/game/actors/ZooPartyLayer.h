@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/actors/BoosterLayer.h"
+
+namespace verdantia {
+
+/// Offers the clown's party, with fourfold profits and double stars, for a video.
+class ZooPartyLayer : public BoosterLayer {
+public:
+    ZooPartyLayer();
+
+private:
+    void ShowOffer() override;
+    const char* GetButtonCaption() const override;
+    void StartBoost() override;
+};
+
+} // namespace verdantia

@@ -1,6 +1,5 @@
 // A world object's simple collision shapes and the tests between them.
 #include "framework/objects/GameObject.h"
-
 #include "framework/ui/Layout.h"
 
 #include <algorithm>
@@ -141,7 +140,8 @@ Rect GameObject::GetCollisionRect(int slot) const {
     if (type != Circle && type != Rectangle) return BoundsOf(GetCollisionPolygon(slot));
 
     const float diameter = 2 * GetCollisionRadius(slot);
-    const Size size = type == Circle ? Size{diameter, diameter} : Size{GetCollisionWidth(slot), GetCollisionHeight(slot)};
+    const Size size =
+        type == Circle ? Size{diameter, diameter} : Size{GetCollisionWidth(slot), GetCollisionHeight(slot)};
     const Vec2 corner = GetCollisionCenter(slot) - size.centre();
     return {corner.x, corner.y, size.width, size.height};
 }

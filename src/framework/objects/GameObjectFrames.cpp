@@ -1,10 +1,9 @@
 // A world object's questions about sprite frames and frame animations.
-#include "framework/objects/GameObject.h"
-
 #include "engine/Engine.h"
 #include "engine/render/PictureCache.h"
 #include "framework/app/GameManagerBase.h"
 #include "framework/extras/MyAnimate.h"
+#include "framework/objects/GameObject.h"
 
 namespace verdantia {
 namespace {

@@ -1,8 +1,7 @@
 // The form of a world object whose base sprite follows a Box2D body.
-#include "framework/objects/GameObject.h"
-
 #include "framework/app/GameManagerBase.h"
 #include "framework/objects/B2ShapeCache.h"
+#include "framework/objects/GameObject.h"
 #include "framework/objects/PhysicsSprite.h"
 
 #include <box2d/b2_circle_shape.h>

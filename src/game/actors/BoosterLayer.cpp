@@ -28,7 +28,8 @@ void BoosterLayer::OnShow() {
     MessageWindowLayer::OnShow();
 }
 
-Sprite* BoosterLayer::AddDurationBubble(Vec2 position, std::string_view amount, std::string_view unit, float unitScale) {
+Sprite* BoosterLayer::AddDurationBubble(Vec2 position, std::string_view amount, std::string_view unit,
+                                        float unitScale) {
     Sprite* bubble = whileShown.AddPicture("ui_bubble_circle.png", position);
     whileShown.AddLabel(amount, From(bubble, 0, 30));
     whileShown.AddLabel(unit, From(bubble, 0, -20), {.scale = unitScale});

@@ -99,7 +99,8 @@ void Clown::StartZooParty() {
 
     Stretch(1, 1.2f, 0.3f).RunOn(Body);
     Head->stopAllActions();
-    Head->runAction(act::forever(act::sequence(act::rotateTo(0.3f, -5), act::rotateTo(0.6f, 5), act::rotateTo(0.3f, 0))));
+    Head->runAction(
+        act::forever(act::sequence(act::rotateTo(0.3f, -5), act::rotateTo(0.6f, 5), act::rotateTo(0.3f, 0))));
     Swing(5, -3, 0.3f).RunOn(ArmLeft);
     Swing(-3, 5, 0.3f).RunOn(ArmRight);
 

@@ -2,6 +2,8 @@
 
 #include "framework/ui/MenuScene.h"
 #include "framework/ui/MessageBoxLayer.h"
+#include "game/actors/HotdogLayer.h"
+#include "game/actors/ZooPartyLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -20,6 +22,8 @@ Ref<MenuLayer> Create() {
 /// Events reach the screens in this order. The zoo is the base screen; all others are overlays.
 constexpr Registration kScreens[] = {
     {ScreenId::Zoo, Create<MainLayer>},
+    {ScreenId::Hotdog, Create<HotdogLayer>},
+    {ScreenId::ZooParty, Create<ZooPartyLayer>},
     {ScreenId::MessageBox, Create<MessageBoxLayer>},
 };
 

@@ -1,6 +1,4 @@
 // Where the zoo's effects start, and what a collector's arrival credits.
-#include "game/zoo/MainLayer.h"
-
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "framework/ui/Animations.h"
@@ -9,6 +7,7 @@
 #include "game/actors/HUDCollector.h"
 #include "game/app/GameManager.h"
 #include "game/zoo/AnimalPlot.h"
+#include "game/zoo/MainLayer.h"
 
 namespace verdantia {
 namespace {

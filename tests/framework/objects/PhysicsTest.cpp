@@ -99,8 +99,8 @@ TEST_F(PhysicsTest, PointsAndOverlapsAreTestedAgainstTheFixtures) {
         Vec2 at;
         bool overlap;
     } cases[] = {
-        {ball, "ball.png", {160, 100}, true},  {ball, "ball.png", {150, 150}, false},
-        {ball, "crate.png", {120, 120}, true}, {ball, "crate.png", {128, 128}, false},
+        {ball, "ball.png", {160, 100}, true},   {ball, "ball.png", {150, 150}, false},
+        {ball, "crate.png", {120, 120}, true},  {ball, "crate.png", {128, 128}, false},
         {crate, "crate.png", {160, 100}, true}, {crate, "crate.png", {170, 100}, false},
     };
     for (const auto& [first, second, at, overlap] : cases) {

@@ -1,7 +1,6 @@
 #include "framework/ui/MyMenuItem.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/ButtonMenu.h"
 #include "framework/app/Dates.h"
 
 #include <fmt/core.h>

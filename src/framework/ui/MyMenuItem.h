@@ -1,7 +1,7 @@
 /// The game's button: pictures for its states, captions and an icon that follow the press, and repeat while held.
 #pragma once
 
-#include "engine/scene/Button.h"
+#include "engine/scene/ButtonMenu.h"
 #include "framework/ui/NodeBuilder.h"
 
 #include <functional>
@@ -9,7 +9,6 @@
 
 namespace verdantia {
 
-class ButtonMenu;
 
 class MyMenuItem : public Button {
 public:

@@ -1,7 +1,6 @@
 #include "framework/ui/OverlayLayer.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/ButtonMenu.h"
 #include "framework/app/GameManagerBase.h"
 #include "framework/services/AdManager.h"
 #include "framework/services/FacebookManager.h"

@@ -1,7 +1,6 @@
 #include "framework/ui/ScrollableContentContainer.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/ButtonMenu.h"
 
 #include <algorithm>
 #include <cmath>

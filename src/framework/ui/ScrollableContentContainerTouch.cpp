@@ -1,4 +1,3 @@
-#include "engine/scene/ButtonMenu.h"
 #include "framework/ui/ScrollableContentContainer.h"
 
 namespace verdantia {

@@ -9,7 +9,6 @@
 
 namespace verdantia {
 
-
 class MyMenuItem : public Button {
 public:
     using Button::Button;

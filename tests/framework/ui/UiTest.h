@@ -33,7 +33,9 @@ public:
         events.push_back(fmt::format("{} {}", text, icon));
         rewardPosition = position;
     }
-    void VideoAdWatchedNow(std::string_view itemName) override { events.push_back(fmt::format("watched {}", itemName)); }
+    void VideoAdWatchedNow(std::string_view itemName) override {
+        events.push_back(fmt::format("watched {}", itemName));
+    }
     int GetBragRewardCount(BragReward) const override { return 3; }
     void OnRewardStatsBragNow() override { events.push_back("stats brag"); }
     std::string GetAppLinkToShare() const override { return "link"; }

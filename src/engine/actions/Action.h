@@ -30,8 +30,12 @@ protected:
     virtual bool advance(Node& node, float dt);
     /// Starts the action now instead of on its first frame.
     void ensureStarted();
-    /// The node that runs the action; null before that, and for one that is part of another.
+    /// The node that runs the action or loops it endlessly; null before that, and for a part of any other action.
     Node* target() const { return target_; }
+
+    // An endless loop runs on its body's own clock, so that the body can seek and change its pace.
+    static void ensureStarted(Action& body) { body.ensureStarted(); }
+    static float& clockOf(Action& body) { return body.elapsed_; }
 
     float duration_ = 0;
     float elapsed_ = 0;

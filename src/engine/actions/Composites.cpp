@@ -100,17 +100,20 @@ class Forever final : public Action {
 public:
     explicit Forever(ActionPtr body) : Action(body->duration()), body_(std::move(body)) {}
 
-    void start(Node& node) override { body_->start(node); }
+    void start(Node&) override { ensureStarted(*body_); }
     void apply(Node& node, float progress) override { body_->apply(node, progress); }
+    Action* repeated() const override { return body_.get(); }
 
 private:
     bool advance(Node& node, float dt) override {
-        for (elapsed_ += dt; elapsed_ >= duration_; elapsed_ -= duration_) {
+        float& elapsed = clockOf(*body_);
+        const float round = body_->duration();
+        for (elapsed += dt; elapsed >= round; elapsed -= round) {
             apply(node, 1);
-            start(node);
-            if (hasEnded() || duration_ == 0) return true;
+            body_->start(node);
+            if (hasEnded() || round == 0) return true;
         }
-        apply(node, elapsed_ / duration_);
+        apply(node, elapsed / round);
         return true;
     }
 

@@ -170,6 +170,7 @@ void Node::unscheduleUpdate() {
 Action* Node::runAction(ActionPtr action, Tag tag) {
     Scheduler& scheduler = Engine::get().scheduler();
     action->target_ = this;
+    if (Action* body = action->repeated()) body->target_ = this;
     action->tag_ = tag.value;
     action->firstPass_ = scheduler.actionPass() + 1;
     if (!std::exchange(actionsListed_, true)) scheduler.addAnimated(*this);

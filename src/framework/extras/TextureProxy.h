@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 

@@ -5,6 +5,7 @@
 #include "game/actors/Motion.h"
 #include "game/app/GameManager.h"
 #include "game/rules/FieldVisitor.h"
+#include "game/zoo/Countdown.h"
 #include "game/zoo/MainLayer.h"
 #include "game/zoo/UserFieldStore.h"
 
@@ -153,16 +154,14 @@ void Clown::UpdateIdle(float dt) {
         Swing(-2, 2, 0.5f).RunOn(ArmLeft);
         Swing(-3, 3, 0.25f).RunOn(ArmRight);
     }
-    tootCountdown -= dt;
-    if (tootCountdown >= 0) return;
+    if (!CountDown(tootCountdown, dt)) return;
     tootCountdown = TimeToNextToot();
     PlaySound("clown_single_toot");
     GetMainLayer()->SpawnMusicIcon();
 }
 
 void Clown::UpdateParty(float dt) {
-    noteCountdown -= dt;
-    if (noteCountdown > 0) return;
+    if (!CountDown(noteCountdown, dt)) return;
     noteCountdown = TimeToNextNote();
     GetMainLayer()->SpawnMusicIcon();
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "framework/ui/Animations.h"
 #include "game/app/GameManager.h"
+#include "game/zoo/Countdown.h"
 #include "game/zoo/MainLayer.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ void HotdogStand::Activate() {
     state = State::Serving;
     hopCountdown = TimeToNextHop();
     timerLabel->setText("");
-    shownMinute = -1;
+    shownMinute = {};
     PopUpSign(timerBack, 1);
     PopUpSign(timerLabel, 0.45f);
     PopUpSign(multiplierBack, 1);
@@ -98,14 +99,11 @@ void HotdogStand::update(float dt) {
 void HotdogStand::ShowRemainingTime() {
     const auto seconds = static_cast<float>(GetMainLayer()->HotdogStandActivatedRemainingTime);
     const auto minute = static_cast<int>(std::ceil(seconds / 60));
-    if (minute == shownMinute) return;
-    shownMinute = minute;
-    timerLabel->setText(TimeText::FormatTimeTextHM(seconds));
+    if (shownMinute.ChangeTo(minute)) timerLabel->setText(TimeText::FormatTimeTextHM(seconds));
 }
 
 void HotdogStand::Animate(float dt) {
-    hopCountdown -= dt;
-    if (hopCountdown <= 0) {
+    if (CountDown(hopCountdown, dt)) {
         hopCountdown = TimeToNextHop();
         hotdog->runAction(act::sequence(act::moveTo(0.5f, HotdogRest() + Units(0, kHopHeight)),
                                         act::elasticOut(act::moveTo(0.5f, HotdogRest()))));

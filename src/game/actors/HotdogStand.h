@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/zoo/ShownValue.h"
 
 namespace verdantia {
 
@@ -35,8 +36,7 @@ private:
 
     State state = State::Initial;
     float hopCountdown = 0;
-    /// The minute for which the timer's text was made.
-    int shownMinute = -1;
+    ShownValue<int> shownMinute;
 
     Sprite* stand = nullptr;
     Sprite* chef = nullptr;

@@ -14,7 +14,9 @@ namespace {
 class EffectsTest : public GameTest {
 protected:
     /// The plot has no animals, so that nothing but the test starts an effect.
-    EffectsTest() { play("include fixtures/after-tutorial.txt\nstage AnimalPlot0_NumberOfAnimals 0\nrelaunch\nwait 1"); }
+    EffectsTest() {
+        play("include fixtures/after-tutorial.txt\nstage AnimalPlot0_NumberOfAnimals 0\nrelaunch\nwait 1");
+    }
 
     template <class Effect>
     static Effect* find(const Node& parent) {

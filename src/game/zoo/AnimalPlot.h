@@ -76,6 +76,8 @@ private:
     void SetState(PlotState state);
     void SetPurchasePrice(const BigNumber& price);
     void UpdatePriceBounce(float dt);
+    void EnterNormalMode();
+    void EnterSpawnMode();
     void RemoveAnimal();
 
     MainLayer& zoo;
@@ -111,8 +113,6 @@ public:
 
     void AddIdleCashToStack();
     void ClearIdleCash() { IdleCash = 0; }
-    /// The zoo has paid out `TimeSkipCash`.
-    void ClearCashWithTimeSkip();
 
     BigNumber CashOnStack;
     /// The part of the stack that was produced while the player was away, which a video can double.
@@ -171,6 +171,7 @@ public:
 private:
     void AddAnimal();
     void AwardPlacement();
+    void SimulateSpawn(const BigNumber& price);
     void SimulateBatch(int count);
     int BuyAnimals(int count);
     void AnnounceSpawns(int count);
@@ -224,6 +225,8 @@ public:
     void StartZooParty();
     void EndZooParty();
 
+    /// The zoo has paid out `TimeSkipCash`, which the plot marks with a burst of particles.
+    void ClearCashWithTimeSkip();
     PlotParticle* SpawnPlotParticle(int z, float scale, Color color, float speed, float targetY);
     void OnPlotParticleDone(PlotParticle* particle);
 

@@ -407,6 +407,7 @@ public:
 private:
     void UpdateReleaseSequence(float dt);
     void StartTokenFlight();
+    void RaiseTokenBubble();
     void UpdateTokenFlight(float dt);
     void LiftRandomToken();
     void RemoveHiddenFlashes();
@@ -430,14 +431,15 @@ public:
 private:
     /// The part of a frame that follows the plots' step.
     void UpdateZooEvents(float dt);
-    void UpdateHotdogStand(float dt);
-    void UpdateClown();
+    void UpdateHotdogStand(float dt, bool videoReady);
+    void UpdateClown(bool videoReady);
     void UpdateZooParty(float dt);
     void EndZooParty();
     void PresentClownCash();
     void UpdateClownCash(float dt);
     void UpdateConfetti(float dt);
-    void UpdateVideoForGemsButton(float dt);
+    void UpdateVideoForGemsButton(float dt, bool videoReady);
+    void DropInVideoForGemsButton();
     void HopVideoGems(float dt);
 
     float ClownCashIconPulseTimer = 0;

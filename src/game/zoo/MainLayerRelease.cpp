@@ -93,6 +93,9 @@ void MainLayer::ReleaseAnimals(bool keepCash) {
     if (!keepCash) {
         FirstReleaseAnimalsDone = true;
         Cash = 0;
+        for (const auto& plot : AnimalPlots) {
+            if (plot->State != PlotState::Bought) plot->Lock();
+        }
         ResetUpgrades();
         AddScore(kScorePerRelease, false);
     }

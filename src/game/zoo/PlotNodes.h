@@ -50,6 +50,10 @@ protected:
     void ResetSweep();
 
     void SetSpawnNodesVisible(bool visible);
+    void PopInSpawnNodes();
+    /// Acknowledges a purchase.
+    void NudgeSpawnButton();
+    void ShowAnimalCount(int animals);
     void ShowSpawnPrice(const BigNumber& price, bool affordable);
     void FillSpawnBar(float progress);
     /// Keeps what is on the spawn button in place and in proportion while the button pops.
@@ -58,14 +62,12 @@ protected:
     void PopInWarPoints();
     void HideWarPoints(bool animated);
 
-    /// Lets the icon jump to half as large again and spring back.
-    static void BounceIcon(Sprite* icon, float seconds);
-
 private:
     void BuildSpawnNodes(Node* zoo);
     void BuildWarPointNodes(Node* zoo);
 
     LeadingDigits shownStack;
+    int shownAnimals = 0;
     bool ProgressBarSweepFromRight = false;
     float ProgressBarSweepPos = 0;
     float ProgressBarSweepDir = 1;

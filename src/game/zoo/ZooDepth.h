@@ -6,7 +6,10 @@ namespace verdantia::depth {
 
 inline constexpr int kBackground = 0;
 inline constexpr int kLog = 12;
+inline constexpr int kHotdogStand = 17;
 inline constexpr int kSign = 35;
+inline constexpr int kClown = 36;
+inline constexpr int kFlash = 41;
 inline constexpr int kRing = 42;
 inline constexpr int kMessagePanel = 45;
 inline constexpr int kMessageStatus = 46;
@@ -21,6 +24,7 @@ inline constexpr int kHud = 58;
 inline constexpr int kHudIcon = 59;
 inline constexpr int kHudText = 60;
 inline constexpr int kHudTop = 61;
+inline constexpr int kConfetti = 71;
 inline constexpr int kHand = 79;
 
 } // namespace verdantia::depth

@@ -47,4 +47,8 @@ private:
     static inline Platform* Singleton = nullptr;
 };
 
+inline Bridge& bridge() {
+    return Platform::get().bridge;
+}
+
 } // namespace verdantia::platform

@@ -36,6 +36,9 @@ class AdManager final : public platform::AdMobListener,
                         public platform::ChartboostListener,
                         public platform::UnityAdsListener {
 public:
+    /// Seconds before an interstitial's first load, and before another try after a failed load.
+    static constexpr double kLoadDelay = 10;
+
     static AdManager& Instance();
     static inline AdManager* Singleton = nullptr;
 

@@ -154,15 +154,18 @@ private:
     using ReplyHandler = std::function<void(const std::string* body)>;
 
     static double Now();
+    /// `elsewhere` stands for the stores that have no code of their own.
+    static MPPlatform OwnPlatform(MPPlatform elsewhere);
     static bool MPProcessResponse(const HttpResponse& response);
     void Send(const MPRequest& request, ReplyHandler handler);
 
+    MPRequest StartRequest(MPSessionMode mode) const;
     bool ReadStartReply(std::string_view body);
     void ReadSubmitReply(std::string_view body);
     void ResetSeason(int season);
     void ReadSeasonItems(std::string_view items, const std::function<void(int season)>& onSeason);
     bool ReadLeaderboard(std::string_view body);
-    void MakeOwnRow(MPUserDetails& row, int position) const;
+    void MakeOwnRow(MPUserDetails& row) const;
     MPNameResult ReadNameReply(std::string_view body, const std::string& sentName);
 
     /// Lets a reply that outlives the client see that it has.

@@ -1,6 +1,8 @@
 #include "framework/services/AdManager.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/render/View.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/GameManagerBase.h"
 #include "framework/services/AdEntryPoints.h"
@@ -8,7 +10,6 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 
 namespace verdantia {
@@ -154,7 +155,7 @@ std::string AdManager::SelectProvider(const std::vector<std::string>& providers,
         ready.push_back(provider);
     }
     if (ready.empty()) return {};
-    return ready.size() == 1 ? ready.front() : ready[static_cast<std::size_t>(std::rand()) % ready.size()];
+    return ready.size() == 1 ? ready.front() : ready[randomBelow(static_cast<int>(ready.size()))];
 }
 
 void AdManager::ShowFullScreenAd(std::string_view provider, std::string_view kind) {
@@ -209,8 +210,8 @@ int AdManager::GetBannerAdHeight() const {
     if (pixels < 1) return pixels;
 
     // The design width always fills the frame.
-    const Engine& engine = Engine::get();
-    return static_cast<int>(static_cast<float>(pixels) * engine.getWinSize().width / engine.getFrameSize().width);
+    const View& view = Engine::get().view();
+    return static_cast<int>(static_cast<float>(pixels) * view.designSize().width / view.frameSize().width);
 }
 
 } // namespace verdantia

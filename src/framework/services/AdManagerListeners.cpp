@@ -1,6 +1,6 @@
 // What the four plug-in networks report. Each has its own order of events, so a video may complete more than once, or
 // not at all, before it hides.
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "framework/app/GameManagerBase.h"
 #include "framework/services/AdEvents.h"
 #include "framework/services/AdManager.h"

@@ -1,6 +1,8 @@
 #include "framework/services/LocalizationManager.h"
 
 #include "engine/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
 
 namespace verdantia {
 
@@ -18,7 +20,15 @@ LocalizationManager::~LocalizationManager() {
 }
 
 bool LocalizationManager::LoadLanguage(const std::string& path, Language language) {
-@@
+    const std::optional<std::string> xml = Engine::get().files().read(path);
+    const std::optional<PropertyList> list = xml ? PropertyList::parse(*xml) : std::nullopt;
+    if (!list || list->type != PropertyList::Type::Dictionary) return false;
+
+    const auto [dictionary, isFirst] = dictionaries.try_emplace(language);
+    if (!isFirst) return true;
+    for (const PropertyList& entry : list->items)
+        if (entry.type == PropertyList::Type::String) dictionary->second[entry.key] = entry.text;
+    return true;
 }
 
 bool LocalizationManager::IsLatinLanguage(Language language) {

@@ -1,8 +1,8 @@
 #include "framework/services/MPServer.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/net/HttpClient.h"
+#include "engine/base/Log.h"
+#include "engine/net/Http.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/Dates.h"
 #include "framework/services/FacebookManager.h"
@@ -94,15 +94,18 @@ double MPServer::Now() {
 
 bool MPServer::MPProcessResponse(const HttpResponse& response) {
     logLine("response code: {}", response.status);
-    if (!response.succeeded) logLine("http request failed, error buffer: {}", response.error);
-    return response.succeeded;
+    if (!response.succeeded()) logLine("http request failed, error buffer: {}", response.error);
+    return response.succeeded();
 }
 
 void MPServer::Send(const MPRequest& request, ReplyHandler handler) {
-    Engine::get().http().post(platform::Platform::get().settings.serverUrl + kEndpoint, request.FormText(MPGetCookie()),
-                              [client = std::weak_ptr(alive), handler = std::move(handler)](const HttpResponse& response) {
-                                  if (!client.expired()) handler(MPProcessResponse(response) ? &response.body : nullptr);
-                              });
+    HttpRequest post{.method = HttpRequest::Method::Post,
+                     .url = platform::Platform::get().settings.serverUrl + kEndpoint,
+                     .body = request.FormText(MPGetCookie())};
+    auto onReply = [client = std::weak_ptr(alive), handler = std::move(handler)](const HttpResponse& response) {
+        if (!client.expired()) handler(MPProcessResponse(response) ? &response.body : nullptr);
+    };
+    Engine::get().http().send(std::move(post), std::move(onReply));
 }
 
 } // namespace verdantia

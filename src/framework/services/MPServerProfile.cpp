@@ -1,6 +1,6 @@
 // The commands that change the player's profile, and the daily rewards. A reply settles the value that was sent: one
 // chosen since then stays pending.
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "framework/services/FacebookManager.h"
 #include "framework/services/MPReply.h"
 #include "framework/services/MPRequest.h"

@@ -1,7 +1,7 @@
 #include "framework/services/SocialGamingManager.h"
 
 #include "engine/Engine.h"
-#include "engine/io/UserDefaults.h"
+#include "engine/io/SavedValues.h"
 #include "framework/app/GameManagerBase.h"
 #include "platform/BridgeMethods.h"
 #include "platform/Platform.h"
@@ -28,7 +28,7 @@ platform::GamesService& Service() {
 
 /// The module counts whole steps, so the percent it has been told of is kept here.
 void ReportProgressAsSteps(const std::string& achievementId, float percent) {
-    UserDefaults& defaults = Engine::get().defaults();
+    SavedValues& defaults = Engine::get().savedValues();
     const std::string key = SocialGamingManager::GetAchievementUserDefaultKeyName(achievementId) + "_progress";
     const float reported = defaults.getFloat(key, 0);
     const float steps = std::trunc(percent - reported);

@@ -41,6 +41,8 @@ struct Settings {
 
     /// The id of one of the maker's games in one of `kStoreNames`. Index 0 is this game.
     std::string storeId(std::string_view store, int gameIndex) const;
+
+    bool operator==(const Settings&) const = default;
 };
 
 /// "amazon_free" lists the free editions, which only that store keeps apart.

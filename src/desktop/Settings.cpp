@@ -36,11 +36,11 @@ constexpr Rule kName{[](std::string_view value) { return !value.empty() && isOne
                      "a text without blanks, and not empty"};
 constexpr Rule kLink{[](std::string_view value) { return value.empty() || isWebAddress(value); },
                      "an http or https address"};
-constexpr Rule kBaseAddress{
-    [](std::string_view value) {
-        return value.empty() || (isWebAddress(value) && value.find_first_of("?#") == std::string_view::npos);
-    },
-    "an http or https address without a query"};
+constexpr Rule kBaseAddress{[](std::string_view value) {
+                                return value.empty() ||
+                                       (isWebAddress(value) && value.find_first_of("?#") == std::string_view::npos);
+                            },
+                            "an http or https address without a query"};
 constexpr Rule kMailAddress{
     [](std::string_view value) { return value.empty() || (isOneWord(value) && platform::contains(value, "@")); },
     "an e-mail address"};

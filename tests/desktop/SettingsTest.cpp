@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(SettingsTest, TheExampleFileAndNoFileBothGiveTheDefaults) {
-    EXPECT_TRUE(loadSettings({.file = VERDANTIA_SOURCE_DIR "/settings.example.toml"}) == platform::Settings());
-    EXPECT_TRUE(readFile(VERDANTIA_SOURCE_DIR "/settings.example.toml"));
+    EXPECT_TRUE(loadSettings({.file = PROJECT_FOLDER "settings.example.toml"}) == platform::Settings());
+    EXPECT_TRUE(readFile(PROJECT_FOLDER "settings.example.toml"));
     EXPECT_TRUE(loadSettings({.file = file}) == platform::Settings());
 }
 

@@ -46,7 +46,8 @@ protected:
     }
 
     std::string submit(const std::string& user, const std::string& warScore) {
-        return send("submitscore", {{"userid", user}, {"score", "999"}, {"score2", warScore}, {"cookie", cookies[user]}});
+        return send("submitscore",
+                    {{"userid", user}, {"score", "999"}, {"score2", warScore}, {"cookie", cookies[user]}});
     }
 
     std::string name(const std::string& user, const std::string& name) {

@@ -42,7 +42,8 @@ protected:
 
     void relaunch() {
         engine.reset();
-        engine = std::make_unique<Engine>(EngineOptions{.dataFolder = folder.path(), .headless = true, .clock = &clock});
+        engine =
+            std::make_unique<Engine>(EngineOptions{.dataFolder = folder.path(), .headless = true, .clock = &clock});
         launch();
     }
 
@@ -121,7 +122,8 @@ TEST_F(StandInsTest, OnlyRealWebAndMailLinksOpenButEveryLinkLeavesAndComesBack) 
 }
 
 TEST_F(StandInsTest, LogInsAndTheCloudOutliveTheRun) {
-    bridge().define(social::kNativeOnLogin, [this](bool success) { heard.push_back(success ? "logged in" : "failed"); });
+    bridge().define(social::kNativeOnLogin,
+                    [this](bool success) { heard.push_back(success ? "logged in" : "failed"); });
     bridge().call(social::kLogIn, false);
     bridge().call(gamecircle::kSignIn);
     frame();
@@ -183,7 +185,8 @@ TEST_F(StandInsTest, ReadsDatesInTheirZone) {
     };
     for (const auto& [date, zone, seconds] : kDates)
         EXPECT_EQ(bridge().call(utilities::kGetTimeIntervalFromDateInLocalTime, date, zone), seconds) << date << zone;
-    EXPECT_EQ(bridge().call(utilities::kGetTimeIntervalBetweenDates, "2027-03-28 00:00:00", "2027-03-29 00:00:00"), 86400);
+    EXPECT_EQ(bridge().call(utilities::kGetTimeIntervalBetweenDates, "2027-03-28 00:00:00", "2027-03-29 00:00:00"),
+              86400);
     EXPECT_EQ(bridge().call(utilities::kGetTimeIntervalBetweenDates, "soon", "2027-03-29 00:00:00"), 0);
     EXPECT_TRUE(bridge().call(utilities::kTimeToDate, kStartTime).starts_with("2027-01-1"));
     EXPECT_EQ(bridge().call(utilities::kTimeToDate, 1e300), "");

@@ -78,9 +78,10 @@ void AdManager::Init() {
 }
 
 void AdManager::Update(float) {
-    const auto due = std::find_if(scheduledRequests.begin(), scheduledRequests.end(), [](const ScheduledAdRequest& request) {
-        return request.dueTime < Dates::GetTimeIntervalSinceOSRefDate();
-    });
+    const auto due =
+        std::find_if(scheduledRequests.begin(), scheduledRequests.end(), [](const ScheduledAdRequest& request) {
+            return request.dueTime < Dates::GetTimeIntervalSinceOSRefDate();
+        });
     if (due == scheduledRequests.end()) return;
 
     // Out of the queue first: a network that fails at once schedules the next try.
@@ -90,7 +91,8 @@ void AdManager::Update(float) {
 }
 
 void AdManager::ScheduleAdRequest(std::string_view provider, std::string_view kind, double delay) {
-    scheduledRequests.push_back({std::string(provider), std::string(kind), Dates::GetTimeIntervalSinceOSRefDate() + delay});
+    scheduledRequests.push_back(
+        {std::string(provider), std::string(kind), Dates::GetTimeIntervalSinceOSRefDate() + delay});
 }
 
 bool AdManager::IsAdRequestScheduled(std::string_view provider, std::string_view kind) const {
@@ -114,7 +116,8 @@ bool AdManager::IsProviderEnabed(std::string_view provider) const {
 
 bool AdManager::IsProviderEnabed(std::string_view provider, std::string_view kind) const {
     const AppConfig& config = AppConfig::Instance();
-    if (kind == kVideoAd) return config.getEnableVideoAds() && platform::contains(config.getVideoAdProviders(), provider);
+    if (kind == kVideoAd)
+        return config.getEnableVideoAds() && platform::contains(config.getVideoAdProviders(), provider);
     if (kind == kInterstitialAd)
         return config.getEnableInterstitialAds() && platform::contains(config.getInterstitialAdProviders(), provider);
     if (kind == kBannerAd)
@@ -166,7 +169,8 @@ void AdManager::ShowFullScreenAd(std::string_view provider, std::string_view kin
     if (provider == kVungle) ShowVungleAd(kind);
     if (provider == kAmazon && kind == kInterstitialAd) ShowAmazonAd(kind);
     if (provider == kUnityAds && kind == kVideoAd) {
-        if (const auto placement = FirstReadyUnityPlacement(kUnityPlacementsToShow)) services.unityAds->show(*placement);
+        if (const auto placement = FirstReadyUnityPlacement(kUnityPlacementsToShow))
+            services.unityAds->show(*placement);
     }
 }
 

@@ -34,7 +34,8 @@ void Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequests
     FacebookManager::Instance().NativeOnFetchPendingGameRequests(success);
 }
 
-void Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequest(Text id, Text data, Text senderId, Text senderName) {
+void Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequest(Text id, Text data, Text senderId,
+                                                                                Text senderName) {
     FacebookManager::Instance().NativeOnFetchPendingGameRequest(id, data, senderId, senderName);
 }
 
@@ -51,9 +52,12 @@ void PublishFacebookEntryPoints(platform::Bridge& bridge) {
     bridge.define(kNativeOnFetchFriendsDetails, Java_com_quillmoor_android_FacebookManager_nativeOnFetchFriendsDetails);
     bridge.define(kNativeOnGameRequestResult, Java_com_quillmoor_android_FacebookManager_nativeOnGameRequestResult);
     bridge.define(kNativeOnShareResult, Java_com_quillmoor_android_FacebookManager_nativeOnShareResult);
-    bridge.define(kNativeOnFetchPendingGameRequests, Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequests);
-    bridge.define(kNativeOnFetchPendingGameRequest, Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequest);
-    bridge.define(kNativeOnDeletePendingGameRequest, Java_com_quillmoor_android_FacebookManager_nativeOnDeletePendingGameRequest);
+    bridge.define(kNativeOnFetchPendingGameRequests,
+                  Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequests);
+    bridge.define(kNativeOnFetchPendingGameRequest,
+                  Java_com_quillmoor_android_FacebookManager_nativeOnFetchPendingGameRequest);
+    bridge.define(kNativeOnDeletePendingGameRequest,
+                  Java_com_quillmoor_android_FacebookManager_nativeOnDeletePendingGameRequest);
 }
 
 } // namespace verdantia

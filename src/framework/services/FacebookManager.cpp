@@ -159,7 +159,8 @@ void FacebookManager::NativeOnGameRequestResult(int result, Text recipients) {
     }
 }
 
-void FacebookManager::OnGameRequestCompletionResult(GameRequestResult code, const std::vector<std::string>& recipients) {
+void FacebookManager::OnGameRequestCompletionResult(GameRequestResult code,
+                                                    const std::vector<std::string>& recipients) {
     // A copy runs: the callback may send the next request and so replace itself.
     if (const GameRequestCallback callback = gameRequestCallback) callback(code, recipients);
     if (gameRequestToCallback) gameRequestToCallback(code);

@@ -13,7 +13,8 @@ constexpr std::string_view kSocialIdCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd
 } // namespace
 
 std::string SafeSocialId(std::string_view id) {
-    const bool safe = id.size() <= kLongestSocialId && id.find_first_not_of(kSocialIdCharacters) == std::string_view::npos;
+    const bool safe =
+        id.size() <= kLongestSocialId && id.find_first_not_of(kSocialIdCharacters) == std::string_view::npos;
     return safe ? std::string(id) : std::string();
 }
 

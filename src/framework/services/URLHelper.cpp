@@ -23,7 +23,8 @@ std::string DeveloperPage(AndroidPlatform store) {
     case AndroidPlatform::Default: return "market://search?q=pub:" + percentEncode(Links().storePublisherName);
     case AndroidPlatform::Amazon:
         if (const auto* packageName = platform::bridge().find(platform::utilities::kGetAppPackageName))
-            return fmt::format("http://{}/gp/mas/dl/android?p={}&showAll=1", Links().amazonWebStoreHost, (*packageName)());
+            return fmt::format("http://{}/gp/mas/dl/android?p={}&showAll=1", Links().amazonWebStoreHost,
+                               (*packageName)());
         break;
     case AndroidPlatform::Samsung: return "samsungapps://SellerDetail/" + Links().samsungSellerId;
     case AndroidPlatform::Opera:

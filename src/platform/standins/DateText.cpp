@@ -60,7 +60,9 @@ std::optional<double> parseDate(std::string_view date, std::string_view timeZone
     const std::optional<int> offset = parseZone(timeZone);
     if (!offset || !hasShape(date, "0000-00-00 00:00:00")) return std::nullopt;
 
-    const auto field = [date](std::size_t start, std::size_t length = 2) { return digitsValue(date.substr(start, length)); };
+    const auto field = [date](std::size_t start, std::size_t length = 2) {
+        return digitsValue(date.substr(start, length));
+    };
     const std::chrono::year_month_day day = std::chrono::year(field(0, 4)) / field(5) / field(8);
     const int hour = field(11), minute = field(14), second = field(17);
     if (!day.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;

@@ -7,7 +7,8 @@
 
 namespace verdantia::platform {
 
-/// Opens http, https and mailto links that lead somewhere, and no others. Opened or not, the game leaves and comes back.
+/// Opens http, https and mailto links that lead somewhere, and no others. Opened or not, the game leaves and comes
+/// back.
 class DesktopLinks final : public LinkOpener {
 public:
     using Launcher = std::function<bool(const std::string& url)>;

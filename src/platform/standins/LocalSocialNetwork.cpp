@@ -51,12 +51,15 @@ void defineProfile(Bridge& bridge, SavedValues& accounts) {
 
 /// With nobody to send a request to, each ends as if the player had closed its dialog.
 void defineGameRequests(Bridge& bridge) {
-    const auto cancel = [](const auto&...) { answerLater(kNativeOnGameRequestResult, kRequestCancelled, std::string()); };
+    const auto cancel = [](const auto&...) {
+        answerLater(kNativeOnGameRequestResult, kRequestCancelled, std::string());
+    };
     bridge.define(kGameRequest, cancel);
     bridge.define(kGameRequestActionSend, cancel);
     bridge.define(kGameRequestActionSendTo, cancel);
     bridge.define(kGameRequestActionAskFor, cancel);
-    bridge.define(kDeletePendingGameRequest, [](Text id) { answerLater(kNativeOnDeletePendingGameRequest, false, id); });
+    bridge.define(kDeletePendingGameRequest,
+                  [](Text id) { answerLater(kNativeOnDeletePendingGameRequest, false, id); });
 }
 
 } // namespace

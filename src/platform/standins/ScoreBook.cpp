@@ -86,7 +86,8 @@ std::vector<Player> ScoreBook::standings(int season) const {
 
 int ScoreBook::rank(const std::string& id, int season) const {
     const std::vector<Player> ranked = standings(season);
-    const auto found = std::find_if(ranked.begin(), ranked.end(), [&](const Player& player) { return player.id == id; });
+    const auto found =
+        std::find_if(ranked.begin(), ranked.end(), [&](const Player& player) { return player.id == id; });
     return found == ranked.end() ? 0 : static_cast<int>(found - ranked.begin()) + 1;
 }
 

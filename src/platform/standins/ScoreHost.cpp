@@ -104,9 +104,9 @@ std::string ScoreHost::joinSeason(const Request& request, bool announce) {
     player.season = request.season;
     book.save(player);
 
-    std::string reply = fmt::format("{},d={},tz=UTC,c={},s={}", seasonEnded || announce ? "OK_NEW_SEASON" : kOk,
-                                    formatUtcDate(book.seasonEnd(request.season)), cookieOf(player.id, request.season),
-                                    request.season);
+    std::string reply =
+        fmt::format("{},d={},tz=UTC,c={},s={}", seasonEnded || announce ? "OK_NEW_SEASON" : kOk,
+                    formatUtcDate(book.seasonEnd(request.season)), cookieOf(player.id, request.season), request.season);
     if (position != 0) reply += fmt::format(",mep={}", position);
     return reply;
 }

@@ -18,7 +18,8 @@ void StandInVideos::show(std::string_view name) {
 
     // The card goes up at once, so that no tap reaches the game before it has been told.
     Engine& engine = Engine::get();
-    engine.setSystemOverlay(make<VideoCard>([this](bool watched) { Engine::get().post([=, this] { finish(watched); }); }));
+    engine.setSystemOverlay(
+        make<VideoCard>([this](bool watched) { Engine::get().post([=, this] { finish(watched); }); }));
     engine.post([this] {
         if (listener) listener->onChartboostDisplayed(kVideoAd);
     });

@@ -75,7 +75,8 @@ protected:
     Lines queue() const {
         Lines lines;
         for (const ScheduledAdRequest& request : mediator.scheduledRequests)
-            lines.push_back(fmt::format("{} {} {:.0f}", request.provider, request.adKind, request.dueTime - clock.now()));
+            lines.push_back(
+                fmt::format("{} {} {:.0f}", request.provider, request.adKind, request.dueTime - clock.now()));
         return lines;
     }
 
@@ -95,8 +96,9 @@ TEST_F(AdManagerTest, StartsOnlyTheConfiguredNetworks) {
     init("Vungle,Chartboost,", "Chartboost,AppLovin", "Amazon,AdMob");
 
     EXPECT_EQ(mediator.videoAdProviders, (Lines{"Vungle", "Chartboost", ""}));
-    EXPECT_EQ(takeCalls(), (Lines{"initTappx t", "start AdMob", "start Chartboost", "load Chartboost VideoAd",
-                                  "initAppLovin false true false", "initVungle v reward break", "initAmazon a true false"}));
+    EXPECT_EQ(takeCalls(),
+              (Lines{"initTappx t", "start AdMob", "start Chartboost", "load Chartboost VideoAd",
+                     "initAppLovin false true false", "initVungle v reward break", "initAmazon a true false"}));
     EXPECT_EQ(queue(), (Lines{"Tappx InterstitialAd 10", "Chartboost InterstitialAd 10", "Amazon BannerAd 1"}));
     EXPECT_EQ(services.adColony->getListener(), nullptr);
 }

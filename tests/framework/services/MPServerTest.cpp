@@ -43,12 +43,14 @@ const Command kCommands[] = {
      "cmd=startsession&game=verdantia&build=b%2042&userid=user-1&fbid=77&version=1.2.3&os=3&cs=4&cl=5"
      "&code=2cabc869e9341bd1e5f718edcc27725176c0750c"},
     {[](MPServer& c) { c.MPStartSession({}, MPSessionMode::Restart); },
-     "cmd=restartsession&game=verdantia&build=b%2042&userid=user-1&cs=4&cl=5&code=ba977a7304ae8ebab9df60d3c7bce321ea8d745b"},
+     "cmd=restartsession&game=verdantia&build=b%2042&userid=user-1&cs=4&cl=5&code="
+     "ba977a7304ae8ebab9df60d3c7bce321ea8d745b"},
     {[](MPServer& c) { c.MPSubmitScore({}); },
      "cmd=submitscore&game=verdantia&build=b%2042&userid=user-1&score=1200&score2=-30&cookie=c%2Fk"
      "&code=5b87c95015505bf12e526bf10eda01414df3cb6f"},
     {[](MPServer& c) { c.MPGetWarSeasonScores({}, 100); },
-     "cmd=getwarseasonscores&game=verdantia&build=b%2042&userid=user-1&top=100&code=e4dbe6ef032a8354aefdae957573c2671b653322"},
+     "cmd=getwarseasonscores&game=verdantia&build=b%2042&userid=user-1&top=100&code="
+     "e4dbe6ef032a8354aefdae957573c2671b653322"},
     {[](MPServer& c) { c.MPGetWarUserRank("other", {}); },
      "cmd=getwaruserrank&game=verdantia&build=b%2042&userid=other&code=598679da248b21ccd852bdd21590f25211357069"},
     {[](MPServer& c) { c.MPGetFriendsScores({}); },
@@ -57,10 +59,10 @@ const Command kCommands[] = {
     {[](MPServer& c) { c.MPUpdateName({}); },
      "cmd=updatename&game=verdantia&build=b%2042&userid=user-1&name=Zo%C3%AB%20%26%20~Co._%2B"
      "&code=2044b5f62235003df28e477f34e82ddaa88d8792"},
-    {[](MPServer& c) { c.MPUpdateAvatar({}); },
-     "cmd=updateavatar&game=verdantia&build=b%2042&userid=user-1&avatarid=12&code=2061f19e3be31a0f92abbfaae71e508dec3392d2"},
-    {[](MPServer& c) { c.MPUpdateUserFBDetails(); },
-     "cmd=updatefb&game=verdantia&build=b%2042&userid=user-1&fbid=77&fbname=Ann&code=f582eb5e6792b636cdf28a226d4f4a8ce9e37191"},
+    {[](MPServer& c) { c.MPUpdateAvatar({}); }, "cmd=updateavatar&game=verdantia&build=b%2042&userid=user-1&avatarid="
+                                                "12&code=2061f19e3be31a0f92abbfaae71e508dec3392d2"},
+    {[](MPServer& c) { c.MPUpdateUserFBDetails(); }, "cmd=updatefb&game=verdantia&build=b%2042&userid=user-1&fbid=77&"
+                                                     "fbname=Ann&code=f582eb5e6792b636cdf28a226d4f4a8ce9e37191"},
     {[](MPServer& c) { c.MPGetDailyRewards({}); },
      "cmd=getdailyrewards&game=verdantia&build=b%2042&userid=user-1&code=49090cbb7f9f821d1a5a0d5989e637659c0d3f15"},
 };
@@ -305,10 +307,12 @@ TEST_F(MPServerTest, ASubmitReplyCanEndTheSeasonOrTheBuild) {
 TEST_F(MPServerTest, ReadsTheLeaderboard) {
     client.fbUserName = "Social";
     client.avatarId = 9;
-    client.MPGetWarSeasonScores([&](bool success) {
-        result = success;
-        client.MPGetWarSeasonScores({}, 100); // Dropped: the flag is still set.
-    }, 100);
+    client.MPGetWarSeasonScores(
+        [&](bool success) {
+            result = success;
+            client.MPGetWarSeasonScores({}, 100); // Dropped: the flag is still set.
+        },
+        100);
     answer("n=TERROR&s=900&a=3&os=1&fb=1_a-B,,n=Bo&mes=80&fb=../../x&me=0,n=Cy&broken&s=5,n=X&a=1&mep=57&s=4,");
 
     Lines rows;

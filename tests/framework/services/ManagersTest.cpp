@@ -178,12 +178,12 @@ TEST_F(ManagersTest, StoreLinksTakeTheStoresForm) {
         EXPECT_EQ(URLHelper::Instance().OpenAppStoreURL("id"), *package != 0);
         URLHelper::Instance().OpenDeveloperAppStoreURL();
     }
-    EXPECT_EQ(static_cast<FakeLinks&>(*services.links).opened,
-              (Lines{"market://details?id=id", "market://search?q=pub:Q%20%26%20M", "amzn://apps/android?p=id",
-                     "http://amazon.example.invalid/gp/mas/dl/android?p=p.amazon&showAll=1",
-                     "samsungapps://ProductDetail/id", "samsungapps://SellerDetail/s1",
-                     "http://opera.example.invalid/badge.php?a=c&v=dark_v2&did=v1&pid=id",
-                     "http://opera.example.invalid/en_rs/catalog.php?vendor_id=v1", "https://www.example.invalid/"}));
+    EXPECT_EQ(
+        static_cast<FakeLinks&>(*services.links).opened,
+        (Lines{"market://details?id=id", "market://search?q=pub:Q%20%26%20M", "amzn://apps/android?p=id",
+               "http://amazon.example.invalid/gp/mas/dl/android?p=p.amazon&showAll=1", "samsungapps://ProductDetail/id",
+               "samsungapps://SellerDetail/s1", "http://opera.example.invalid/badge.php?a=c&v=dark_v2&did=v1&pid=id",
+               "http://opera.example.invalid/en_rs/catalog.php?vendor_id=v1", "https://www.example.invalid/"}));
 }
 
 TEST_F(ManagersTest, ALanguageKeepsItsFirstReadableDictionary) {

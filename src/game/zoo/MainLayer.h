@@ -77,6 +77,7 @@ private:
     void CreateScenery();
     void UpdateAutosave(double now);
     void UpdateScoreServer(double now);
+    void UpdateProfilePictureCaches(double now);
 
     // ---- Showing, background and foreground, tasks outside the game (MainLayerLifeCycle.cpp) ----
 public:
@@ -127,6 +128,7 @@ public:
 private:
     void ProduceWhileAway(double seconds);
     bool CanWelcomeBack() const;
+    void FinishFanpageVisit();
 
     // ---- Hints, visitors and windows that come by themselves (MainLayerPrompts.cpp) ----
 public:
@@ -252,6 +254,7 @@ public:
 private:
     static constexpr int kNoPlot = -1;
 
+    void BeginSwipe(Vec2 point);
     /// Collects or releases, as the game mode has it.
     void SwipeAt(Vec2 point);
     /// The plot under the point if the touch has just entered it and it has animals, else `kNoPlot`.
@@ -267,6 +270,8 @@ private:
 public:
     /// Shows the current step's message and hand; with `advance`, the next step's.
     void SetupTutorialStep(bool advance);
+    /// Advances if the tutorial is at that step.
+    void FinishTutorialStep(TutorialStep step);
     void ShowTutorialMessage(std::string_view text, bool onlyInNormalMode);
     /// The message of a long step fades after a while.
     bool CanHideTutorialMessage() const;
@@ -287,6 +292,7 @@ private:
     void ResumeTutorialInNormalMode(bool backFromOtherMode);
     void HoldTutorialInSpawnMode();
     void UpdateTutorial(float dt);
+    bool IsTutorialMessageExpired() const;
     /// Hides the hint hand. A hint that was not followed is offered again later.
     void DismissHint(ScreenId openedScreen);
 
@@ -564,6 +570,8 @@ private:
 
     // ---- Releasing the animals, and wildlife tokens (MainLayerRelease.cpp) ----
 public:
+    static constexpr int kPlotsForRelease = 6;
+
     void CalcTokensFromLifetimeCash();
     /// Refreshes `ReleaseTokens`.
     const BigNumber& CalcReleaseAnimalsTokens();

@@ -10,7 +10,6 @@ namespace verdantia {
 
 namespace {
 
-constexpr int kPlotsForRelease = 6;
 constexpr int kScorePerRelease = 100;
 constexpr int kBaseProfitPerToken = 2;
 constexpr double kSwishInterval = 0.1;

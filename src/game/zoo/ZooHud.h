@@ -8,6 +8,8 @@
 
 namespace verdantia {
 
+class NodeBuilder;
+
 /// The nodes of the zoo's HUD and the ways they come and go. They are made once and afterwards only shown, hidden,
 /// moved and rewritten; when that happens is up to the zoo screen.
 class ZooHud {
@@ -63,6 +65,7 @@ public:
     static Vec2 GetHUDMenuHome();
     static Vec2 GetHUDMultiplayerHome();
     static Vec2 GetHUDReleaseAnimalsHome();
+    static Vec2 GetHUDLeaveSpawnHome();
 
     /// The chosen cell of the selector: one, ten, fifty, or as many animals as the cash buys.
     int SpawnModIndex = 0;
@@ -155,13 +158,14 @@ protected:
 
     ~ZooHud() = default;
 
-    /// Adds every node to the screen, hidden.
     void CreateHUD(Node* screen);
     /// Hides the menu, spawn, release, pawbox and multiplayer buttons with their badges.
     void HideHUDButtons();
     void HideHUDReleaseAnimals();
     void HideHUDPawboxes();
     void HideHUDWarRank();
+    /// The collection, token and gem counters, which the tutorial brings in after the cash.
+    void SetHUDLaterCountersVisible(bool visible);
     /// Fills the level star from the bottom, from 0 to 1, and lets it bounce.
     void FillHUDPlayerLevelStar(float fraction);
 
@@ -170,16 +174,16 @@ private:
     static Vec2 GetHUDMultiplayerWarnHome();
 
     // ZooHudLayout.cpp
-    void CreatePlayerLevel(Node* screen);
-    void CreateCounters(Node* screen);
-    void CreateVideoForGems(Node* screen);
-    void CreateMenuButton(Node* screen);
-    void CreateMultiplayerButton(Node* screen);
-    void CreateWarRankBubble(Node* screen);
-    void CreateBottomLeftButtons(Node* screen);
-    void CreateSpawnControls(Node* screen);
-    void CreatePartyDisplays(Node* screen);
-    void CreateReleaseDisplays(Node* screen);
+    void CreatePlayerLevel(NodeBuilder& hud);
+    void CreateCounters(NodeBuilder& hud);
+    void CreateVideoForGems(NodeBuilder& hud);
+    void CreateMenuButton(NodeBuilder& hud);
+    void CreateMultiplayerButton(NodeBuilder& hud);
+    void CreateWarRankBubble(NodeBuilder& hud);
+    void CreateBottomLeftButtons(NodeBuilder& hud);
+    void CreateSpawnControls(NodeBuilder& hud);
+    void CreatePartyDisplays(NodeBuilder& hud);
+    void CreateReleaseDisplays(NodeBuilder& hud);
 };
 
 } // namespace verdantia

@@ -1,0 +1,154 @@
+#include "engine/base/Random.h"
+#include "framework/app/GameAudio.h"
+#include "framework/services/CloudStoreManager.h"
+#include "game/actors/Visitor.h"
+#include "game/zoo/AnimalPlot.h"
+#include "game/zoo/Countdown.h"
+#include "game/zoo/MainLayer.h"
+
+#include <utility>
+
+namespace verdantia {
+
+namespace {
+
+constexpr int kCollectionHintPlots = 6;
+constexpr int kLastTopWarPosition = 100;
+/// The cloud is introduced once this plot has an animal.
+constexpr int kCloudIntroPlot = 2;
+/// The slot whose visitor leaves room for the first gift's speech bubble.
+constexpr int kFirstGiftSlot = 2;
+
+} // namespace
+
+void MainLayer::UpdatePrompts(float dt, double now) {
+    OfferCollectionHint();
+    UpdateFossilStonePartItems(dt);
+    OfferFreeMemoryGame(now);
+    ShowWarSeasonResult(now);
+    UpdateWarRankBubble(dt);
+    AskHavingFunQuestion();
+    UpdateVisitorArrivals(dt);
+    ShowUpdateNotice();
+    UpdateHUDLevelGiftBadge();
+    UpdatePendingFeatureWindow(dt);
+    UpdateTutorial(dt);
+    IntroduceCloudSync();
+    UpdateDailyRewards(dt);
+}
+
+bool MainLayer::CanInterruptWithWindow() const {
+    return GameMode == Mode::Normal && CanShowOverlayMenu();
+}
+
+void MainLayer::OfferCollectionHint() {
+    if (AnimalCollectionIntroDone || AnimalPlotsUnlocked < kCollectionHintPlots) return;
+    if (HUDStatsCollectionBrowse->isVisible() && CanShowHand())
+        ShowHand(HUDStatsCollectionBrowse->position(), Hint::Collection, false);
+}
+
+void MainLayer::OfferFreeMemoryGame(double now) {
+    if (NewFreeMythicalMemoryGame || now <= NextFreeMythicalMemGameTime) return;
+    NewFreeMythicalMemoryGame = true;
+    MythicalMemoryGameCanPlayAgainWithVideoAd = true;
+}
+
+void MainLayer::ShowWarSeasonResult(double now) {
+    const bool placed = lastSeasonPosition != kUnknown;
+    if (!(newWarSeason || placed) || !CanInterruptWithWindow()) return;
+
+    if (placed) {
+        ShowOverlayMenu(ScreenId::WarSeasonEnded);
+        RecordWarPosition();
+    } else if (warParticipatedInAtLeastOneSeason) {
+        ShowOverlayMenu(ScreenId::WarSeasonMissed);
+    }
+    newWarSeason = false;
+    warParticipatedInAtLeastOneSeason = true;
+    MeWarRank = MeWarRankPrev = kUnknown;
+    WarRankMessageTime = 0;
+    lastGetMeRankTimestamp = now;
+}
+
+void MainLayer::RecordWarPosition() {
+    if (lastSeasonPosition <= kLastTopWarPosition) IncrementAchievement(Achievement::WarsTop100, 1);
+    IncrementAchievement(Achievement::WarAwards, 1);
+
+    if (MeBestWarRank != kUnknown && MeBestWarRank <= lastSeasonPosition) return;
+    MeBestWarRank = lastSeasonPosition;
+    MeBestWarRankSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
+    MeBestWarRankScore = lastSeasonWarScore;
+}
+
+void MainLayer::UpdateWarRankBubble(float dt) {
+    if (WarRankMessageTime <= 0 || !HUDMultiplayer->isVisible()) return;
+    if (CountDown(WarRankMessageTime, dt))
+        HideMultiplayerRankMessage();
+    else if (!HUDWarRankBubble->isVisible())
+        ShowMultiplayerRankMessage(std::exchange(WarRankMessageAsNew, false));
+}
+
+void MainLayer::AskHavingFunQuestion() {
+    const bool rated = RateGameDoneForBuild.size() >= 2;
+    if (!HavingFunQuestionPending || rated || !CanInterruptWithWindow()) return;
+    HavingFunQuestionPending = false;
+    ShowOverlayMenu(ScreenId::HavingFunQuestion);
+}
+
+void MainLayer::UpdateVisitorArrivals(float dt) {
+    if (!VisitorGiftIntroActive && CanShowOverlayMenu() && CanShowHand()) VisitorSpawnTimer -= dt;
+    if (VisitorSpawnTimer > 0) return;
+    VisitorSpawnTimer = 1 + randomFraction();
+    if (IsSomeVisitorPlotFree() > 0) SpawnVisitor();
+}
+
+void MainLayer::SpawnVisitor() {
+    int slot = GetVisitorFreePlot();
+    const bool bringsGift = --NextVisitorGiftCounter <= 0;
+    if (bringsGift) {
+        NextVisitorGiftCounter = 10 + randomBelow(6);
+        if (!FirstVisitorDone && !Visitors[kFirstGiftSlot]) slot = kFirstGiftSlot;
+    }
+
+    const Ref<Visitor> visitor = make<Visitor>();
+    visitor->Setup(GetUnusedVisitorIndex());
+    Visitors[slot] = visitor;
+    visitor->setPosition(GetVisitorPlotPosition(slot));
+    visitor->Spawn(bringsGift);
+    addChild(visitor, GetVisitorPlotZOrder(slot));
+
+    if (!bringsGift || VisitorsGiftIntroDone) return;
+    FirstVisitorDone = true;
+    VisitorGiftIntroActive = true;
+    ShowMessageBubble(From(visitor, 0, 290), "TAP & HOLD to collect gift from visitors!");
+    ShowHand(From(visitor, 38, 90), Hint::VisitorGift, false);
+}
+
+void MainLayer::ShowUpdateNotice() {
+    if (!needToUpdateGame || !showUpdateGameWarning || !CanInterruptWithWindow()) return;
+    showUpdateGameWarning = false;
+    ShowOverlayMenu(ScreenId::UpdateGameWarning);
+}
+
+void MainLayer::UpdatePendingFeatureWindow(float dt) {
+    if (PendingFeatureWindow == Feature::None || IsOverlayShown() || GameMode != Mode::Normal) return;
+    if (!CountDown(PendingFeatureWindowDelay, dt)) return;
+    ShowFeatureUnlocked(std::exchange(PendingFeatureWindow, Feature::None));
+    PlaySound("ui_offer");
+}
+
+void MainLayer::IntroduceCloudSync() {
+    if (CloudSyncIntroDone || AnimalPlots[kCloudIntroPlot]->NumberOfAnimals == 0) return;
+    if (CanInterruptWithWindow() && CloudStoreManager::Instance().IsAvailable()) ShowOverlayMenu(ScreenId::CloudSync);
+}
+
+void MainLayer::UpdateDailyRewards(float dt) {
+    if (!IsDailyRewardsAllowed() || serverDate.empty()) return;
+
+    const bool due = DailyRewardsAutoShowAllowed && CanShowSideHUD() && CanInterruptWithWindow() &&
+                     HasNewDailyReward() && GetDailyRewardsDaysSinceWindowClose() != 0;
+    if (due && CountDown(DailyRewardsAutoShowDelay, dt)) ShowOverlayMenu(ScreenId::DailyRewards);
+    if (!IsDailyRewardsValid()) SetupDailyRewards();
+}
+
+} // namespace verdantia

@@ -47,6 +47,7 @@ void MainLayer::ProduceWhileAway(double seconds) {
         HotdogStandActivatedRemainingTime = std::max(0.0, HotdogStandActivatedRemainingTime - step);
     }
     CalcDeltaStateInProgress = false;
+    for (const auto& plot : AnimalPlots) plot->OnOfflineProgressDone();
 }
 
 bool MainLayer::CanWelcomeBack() const {

@@ -1,5 +1,5 @@
 #include "UiTest.h"
-#include "framework/services/AdManager.h"
+#include "framework/app/AppConfig.h"
 #include "framework/ui/MessageBoxLayer.h"
 #include "platform/Platform.h"
 
@@ -141,7 +141,8 @@ TEST_F(PopUpTest, AVideoPaysOnceUnlessItWasSkipped) {
     EXPECT_EQ(watch(false), Events{}) << "no video was ready";
 
     platform::Platform::get().unityAds = std::make_unique<ReadyAds>();
-    AdManager::Instance().videoAdProviders = {"UnityAds"};
+    AppConfig::Instance().setEnableVideoAds(true);
+    AppConfig::Instance().setVideoAdProviders("UnityAds");
     EXPECT_EQ(watch(false), paid);
     EXPECT_EQ(watch(true), Events{});
     EXPECT_EQ(watch(std::nullopt), paid) << "the earlier skip must not count against this video";

@@ -95,6 +95,9 @@ void MainLayer::LoadState(bool cloud) {
     }
     UnlockFirstPlot();
     ZooClown->LoadState(cloud);
+    // The store would skip every default it has just handed out, and the next save is to hold every key.
+    sharedGameManager().ClearMappedUserStoreValues();
+
     OnCashChanged();
     OnAchievementChanged();
     if (PlayTimeStartTime == 0) PlayTimeStartTime = Dates::GetTimeIntervalSinceOSRefDate();

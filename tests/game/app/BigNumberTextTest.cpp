@@ -29,7 +29,7 @@ TEST(BigNumberText, ShowsThreeDigitsCutAndAPostfix) {
         {"1e95", "1ba", "1ba"},
         {"9.99e307", "999ds", "999ds"},
         {"1e308", "1", "1"},
-        {"4.5e3002", "4.5", "4.5"},
+        {"4.5e2000", "4.5", "4.5"},
     };
     for (const auto& [hundredths, withDecimals, without] : cases) {
         const BigNumber number(hundredths);

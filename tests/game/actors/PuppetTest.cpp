@@ -1,0 +1,78 @@
+#include "game/actors/Animal.h"
+#include "game/actors/AnimalMotions.h"
+#include "game/actors/Mascot.h"
+#include "game/zoo/MainLayer.h"
+#include "support/GameTest.h"
+
+namespace verdantia {
+namespace {
+
+class PuppetTest : public GameTest {
+protected:
+    Animal& AddLion() {
+        Animal* lion = zoo().addChild(make<Animal>(), 0);
+        lion->Setup(0, AnimalKind::Wild, 0);
+        return *lion;
+    }
+};
+
+TEST(AnimalMotions, EveryAnimalOfTheCollectionHasItsRow) {
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        for (const AnimalKind kind : {AnimalKind::Wild, AnimalKind::Extinct, AnimalKind::Mythical}) {
+            for (int slot = 0; slot < kWildSlotCount; ++slot) {
+                std::string name = AnimalCollection::GetAnimalFileBaseName(plot, kind, slot);
+                if (name == "meerkat") name += '2';
+                EXPECT_EQ(GetAnimalMotions(name).name, name);
+            }
+        }
+    }
+}
+
+TEST_F(PuppetTest, LimbsStandAtTheirPivotsAndFollowTheBodyAndTheHead) {
+    Animal& lion = AddLion();
+    EXPECT_EQ(lion.Head->position(), (Vec2{24, 126}));
+    EXPECT_EQ(lion.Eyes->position(), (Vec2{20, 196}));
+    EXPECT_EQ(lion.Tail->position(), (Vec2{-46, 4}));
+    EXPECT_TRUE(lion.IsPointInside({24, 250}, true, true, false, false));
+    EXPECT_FALSE(lion.IsPointInside({24, 250}, true, false, false, false));
+
+    lion.Body->setScaleY(0.5f);
+    lion.Head->setRotation(90);
+    lion.update(0);
+    EXPECT_EQ(lion.Head->position(), (Vec2{24, 63}));
+    EXPECT_LT(lion.Eyes->position().distanceTo({94, 67}), 0.01f);
+    EXPECT_EQ(lion.Eyes->rotation(), 90);
+}
+
+TEST_F(PuppetTest, AnAnimalBreathesBlinksAndChangesPace) {
+    Animal& lion = AddLion();
+    game.Wait(0.6);
+    EXPECT_NEAR(lion.Body->scaleY(), 0.95f, 0.002f);
+    EXPECT_TRUE(game.WaitUntil([&] { return lion.Eyes->pictureName() == "animal_p1_lion_eyes_blink.png"; }, 1.7));
+    game.Wait(0.15);
+    EXPECT_EQ(lion.Eyes->pictureName(), "animal_p1_lion_eyes.png");
+
+    lion.StartZooParty();
+    EXPECT_TRUE(game.WaitUntil([&] { return lion.Body->scaleY() > 1.15f; }, 0.25));
+    lion.EndZooParty();
+    EXPECT_EQ(lion.Body->scaleY(), 1);
+
+    lion.StartReleaseAnimals();
+    game.Wait(0.2);
+    EXPECT_NEAR(lion.Body->scaleY(), 0.95f, 0.005f);
+    EXPECT_EQ(lion.Head->runningActionCount(), 1);
+}
+
+TEST_F(PuppetTest, TheMascotLeavesNothingOfItsLastPose) {
+    Mascot& mascot = *zoo().ZooMascot;
+    mascot.Setup(&zoo(), MascotPose::Hotdog);
+    ASSERT_NE(mascot.MessageBubble, nullptr);
+    mascot.Setup(&zoo(), MascotPose::Welcome);
+    EXPECT_EQ(mascot.MessageBubble, nullptr);
+    mascot.Cleanup();
+    EXPECT_TRUE(mascot.children().empty());
+    EXPECT_EQ(mascot.parent(), nullptr);
+}
+
+} // namespace
+} // namespace verdantia

@@ -101,8 +101,8 @@ void Mascot::SetupSprites() {
     ShowEyesClosed(false);
 
     const Thing& thing = DefinitionOf(Pose).thing;
-    if (thing.inBubble) AddLimb(MessageBubble, "mascot_message_bubble.png", kExtrasZ);
-    if (thing.picture) AddLimb(ThingIcon, thing.picture, kExtrasZ);
+    if (thing.inBubble) AddRequiredLimb(MessageBubble, "mascot_message_bubble.png", kExtrasZ);
+    if (thing.picture) AddRequiredLimb(ThingIcon, thing.picture, kExtrasZ);
 }
 
 void Mascot::SetupBodyPartsDeltaPos() {

@@ -17,7 +17,10 @@ constexpr float kHeadSettleDegreesPerSecond = 50;
 } // namespace
 
 void Puppet::AddLimb(Sprite*& slot, const std::string& picture, int z) {
-    if (!Engine::get().assetExists(picture)) return;
+    if (Engine::get().assetExists(picture)) AddRequiredLimb(slot, picture, z);
+}
+
+void Puppet::AddRequiredLimb(Sprite*& slot, const std::string& picture, int z) {
     if (slot) {
         slot->removeFromParent();
     } else {

@@ -37,6 +37,8 @@ protected:
 
     /// Fills the slot if the picture exists, replacing what was in it.
     void AddLimb(Sprite*& slot, const std::string& picture, int z);
+    /// The same for a picture that has to exist, and is reported if it does not.
+    void AddRequiredLimb(Sprite*& slot, const std::string& picture, int z);
     void RemoveLimbs();
     void StopLimbs();
     std::vector<Sprite*> Limbs() const;

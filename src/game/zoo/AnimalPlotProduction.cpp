@@ -133,7 +133,7 @@ void AnimalPlot::UpdateProgressBar(double dt) {
         return;
     }
 
-    const bool running = CashProductionTimeLeft > 0;
+    const bool running = IsActivated();
     ProgressBarFill->setVisible(running);
     if (running || State == PlotState::Bought) ProgressBarBack->setVisible(true);
     if (!running) return;

@@ -7,9 +7,9 @@
 namespace verdantia {
 namespace {
 
-class BoostersTest : public GameTest {
+class ZooEventsTest : public GameTest {
 protected:
-    BoostersTest() { play("include fixtures/after-tutorial.txt\nrelaunch"); }
+    ZooEventsTest() { play("include fixtures/after-tutorial.txt\nrelaunch"); }
 
     Visitor& BringGift() {
         Visitor* visitor = zoo().Visitors[2] = zoo().addChild(make<Visitor>(), 0);
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(BoostersTest, HotdogsAddFourHoursUpToThirtyTwoAndRunDownOnTime) {
+TEST_F(ZooEventsTest, HotdogsAddFourHoursUpToThirtyTwoAndRunDownOnTime) {
     zoo().HotdogStandActivatedRemainingTime = 30 * kSecondsPerHour;
     zoo().ServeHotdog();
     EXPECT_TRUE(zoo().ServeHotdogTimeMaxedOut);
@@ -33,7 +33,7 @@ TEST_F(BoostersTest, HotdogsAddFourHoursUpToThirtyTwoAndRunDownOnTime) {
     EXPECT_FALSE(zoo().ServeHotdogTimeMaxedOut);
 }
 
-TEST_F(BoostersTest, APartyPaysFourTimesAndLeavesNoConfettiBehind) {
+TEST_F(ZooEventsTest, APartyPaysFourTimesAndLeavesNoConfettiBehind) {
     game.Wait(0.1);
     zoo().ZooParty();
     game.Tap(MainLayer::GetAnimalPlotPosition(0));
@@ -49,22 +49,26 @@ TEST_F(BoostersTest, APartyPaysFourTimesAndLeavesNoConfettiBehind) {
     play("wait 1\nexpect no \"Tap or swipe to collect!\"");
 }
 
-TEST_F(BoostersTest, QueuedStarsAllArrive) {
+TEST_F(ZooEventsTest, QueuedStarsAllArrive) {
     zoo().PlayerLevelCollectStarsRemaining = 5;
     game.Wait(1);
     EXPECT_EQ(zoo().PlayerLevelCounter, 5);
     EXPECT_EQ(zoo().PlayerLevelCollectStarsRemaining, 0);
 }
 
-TEST_F(BoostersTest, EveryGiftPaysExactlyOneThingThatThePlayerCanUse) {
+TEST_F(ZooEventsTest, EveryGiftPaysExactlyOneThingThatThePlayerCanUse) {
     MainLayer& z = zoo();
     for (const int plots : {6, 8}) {
         z.AnimalPlotsUnlocked = plots;
         z.FirstSpinAndWinDone = plots == 8;
         const auto holdings = [&z] {
-            return std::array<int64_t, 7>{static_cast<int64_t>(z.Cash.ToUint64()), z.Gems, z.UnclaimedPawboxCount,
-                                          -z.GetFossilStonePartItemsCountToMax(), z.SpinAndWinSpinsCount,
-                                          z.FossilCoins, z.MythicalCoins};
+            return std::array<int64_t, 7>{static_cast<int64_t>(z.Cash.ToUint64()),
+                                          z.Gems,
+                                          z.UnclaimedPawboxCount,
+                                          -z.GetFossilStonePartItemsCountToMax(),
+                                          z.SpinAndWinSpinsCount,
+                                          z.FossilCoins,
+                                          z.MythicalCoins};
         };
         std::array<bool, 7> given{};
         for (int gift = 0; gift < 600; ++gift) {
@@ -89,7 +93,7 @@ TEST_F(BoostersTest, EveryGiftPaysExactlyOneThingThatThePlayerCanUse) {
     }
 }
 
-TEST_F(BoostersTest, AVisitorWaitsWhileItsGiftIsHeldAndThenLeavesNothingBehind) {
+TEST_F(ZooEventsTest, AVisitorWaitsWhileItsGiftIsHeldAndThenLeavesNothingBehind) {
     Visitor& visitor = BringGift();
     for (int attempt = 0; attempt < 10; ++attempt) {
         visitor.BeginCollectGift();
@@ -103,7 +107,7 @@ TEST_F(BoostersTest, AVisitorWaitsWhileItsGiftIsHeldAndThenLeavesNothingBehind) 
     EXPECT_EQ(zoo().Visitors[2].get(), nullptr);
 }
 
-TEST_F(BoostersTest, APartyTakesAnUnopenedGiftAway) {
+TEST_F(ZooEventsTest, APartyTakesAnUnopenedGiftAway) {
     Visitor& visitor = BringGift();
     visitor.BeginCollectGift();
     zoo().ZooParty();

@@ -36,7 +36,7 @@ void VideoCard::init() {
     progress = addFill(kProgressBar, kHighlight);
     progress->setScaleX(0);
 
-    addText("Video stand-in", 400, 0.95f);
+    addText("Video stand-in", 438, 0.95f);
     addText("On a phone, a short ad would play here.", -196, 0.6f);
     addText("Stay to the end for your reward!", -254, 0.6f, kHighlight);
     addSkipButton();

@@ -51,6 +51,10 @@ public:
     void OnGameModeChanged(Mode newMode, Mode oldMode);
     bool IsPointInside(Vec2 point, bool withAnimal) const;
     bool HasAnimals() const { return NumberOfAnimals > 0; }
+    /// The next to buy, or bought but left empty by a damaged save.
+    bool IsWaitingForAnimal() const {
+        return State == PlotState::NextToBuy || (State == PlotState::Bought && !HasAnimals());
+    }
 
     void SaveState(bool cloud);
     /// Expects the plot as `Setup` leaves it.

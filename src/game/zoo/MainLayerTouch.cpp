@@ -71,7 +71,7 @@ bool MainLayer::OnTouchBegan(const Touch& touch) {
 
 bool MainLayer::TouchPlotForSale(Vec2 point) {
     const AnimalPlot* forSale = FindPlot(AnimalPlots, [point](AnimalPlot& plot) {
-        return plot.State == PlotState::NextToBuy && plot.IsPointInside(point, false);
+        return plot.IsWaitingForAnimal() && plot.IsPointInside(point, false);
     });
     if (!forSale) return false;
     ShowChooseAnimal(forSale->PlotIndex);

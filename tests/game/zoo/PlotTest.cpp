@@ -152,6 +152,14 @@ TEST_F(PlotTest, APlotIsSoldOnlyForItsPrice) {
     EXPECT_EQ(plot(1).AnimalActor->GetFileBaseName(), "animal_p2_zebra");
 }
 
+TEST_F(PlotTest, ABoughtPlotThatLostItsAnimalsIsRestockedForFree) {
+    Start("stage AnimalPlot1_State 2");
+    EXPECT_TRUE(plot(1).IsWaitingForAnimal());
+    zoo().OnChooseAnimalForPlot(1, AnimalKind::Wild, 0);
+    EXPECT_EQ(plot(1).NumberOfAnimals, 1);
+    EXPECT_EQ(zoo().Cash, 5000);
+}
+
 TEST_F(PlotTest, TimeSkipsPayEveryCycleWithoutTheHotdogAndLoseNothing) {
     // An hour holds 5142 cycles of 0.7 s.
     constexpr uint64_t kHour = 5142 * 500;

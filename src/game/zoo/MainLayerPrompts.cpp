@@ -145,8 +145,8 @@ void MainLayer::IntroduceCloudSync() {
 void MainLayer::UpdateDailyRewards(float dt) {
     if (!IsDailyRewardsAllowed() || serverDate.empty()) return;
 
-    const bool due = DailyRewardsAutoShowAllowed && CanShowSideHUD() && CanInterruptWithWindow() &&
-                     HasNewDailyReward() && GetDailyRewardsDaysSinceWindowClose() != 0;
+    const bool due = DailyRewardsAutoShowAllowed && CurrentTutorialStep > TutorialStep::AutomateFirstPlot &&
+                     CanInterruptWithWindow() && HasNewDailyReward() && GetDailyRewardsDaysSinceWindowClose() != 0;
     if (due && CountDown(DailyRewardsAutoShowDelay, dt)) ShowOverlayMenu(ScreenId::DailyRewards);
     if (!IsDailyRewardsValid()) SetupDailyRewards();
 }

@@ -27,8 +27,8 @@ constexpr Size kLargestDesign{2048, 1536};
 /// A longer gap between two frames means that the machine slept, or that its clock was set.
 constexpr double kClockJumpSeconds = 5;
 constexpr double kCommitRetrySeconds = 1;
-/// How soon a signal is noticed in the background.
-constexpr int kBackgroundWaitMilliseconds = 250;
+/// Between looks at the window in the background. SDL's own waiting spins on some video drivers.
+constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 } // namespace
 
@@ -105,9 +105,10 @@ void Engine::run() {
     const auto interval = std::chrono::ceil<Steady::duration>(std::chrono::duration<double>(kFrameSeconds));
 
     for (Steady::time_point due = Steady::now(); !quitting_;) {
-        pumpWindowEvents(*this, isAsleep() ? kBackgroundWaitMilliseconds : 0);
+        pumpWindowEvents(*this);
         if (isAsleep()) {
             commitSavedValues();
+            std::this_thread::sleep_for(kBackgroundNap);
             continue;
         }
         runFrame(Draw::Yes);

@@ -91,9 +91,8 @@ void handle(Engine& engine, const SDL_Event& event) {
 
 } // namespace
 
-void pumpWindowEvents(Engine& engine, int waitMilliseconds) {
+void pumpWindowEvents(Engine& engine) {
     SDL_Event event;
-    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) handle(engine, event);
     while (SDL_PollEvent(&event)) handle(engine, event);
 }
 

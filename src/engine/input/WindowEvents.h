@@ -4,7 +4,7 @@ namespace verdantia {
 
 class Engine;
 
-/// Passes on all that the window has to report. With `waitMilliseconds` it sleeps that long for a first event.
-void pumpWindowEvents(Engine& engine, int waitMilliseconds);
+/// Passes on all that the window has to report.
+void pumpWindowEvents(Engine& engine);
 
 } // namespace verdantia

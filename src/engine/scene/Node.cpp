@@ -173,6 +173,7 @@ Action* Node::runAction(ActionPtr action, Tag tag) {
     if (Action* body = action->repeated()) body->target_ = this;
     action->tag_ = tag.value;
     action->firstPass_ = scheduler.actionPass() + 1;
+    ++scheduler.actionsStarted;
     if (!std::exchange(actionsListed_, true)) scheduler.addAnimated(*this);
     return actions_.emplace_back(std::move(action)).get();
 }

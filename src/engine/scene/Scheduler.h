@@ -21,6 +21,9 @@ public:
     /// Counts the calls of `runActions`, so that an action started by another waits for the next frame.
     unsigned actionPass() const { return actionPass_; }
 
+    /// For the benchmarks, which tell steady frames by it.
+    unsigned actionsStarted = 0;
+
 private:
     static bool isDue(const Node& node, bool paused);
     void admitNewSteps();

@@ -4,6 +4,7 @@
 #include "framework/ui/MessageBoxLayer.h"
 #include "game/actors/HotdogLayer.h"
 #include "game/actors/ZooPartyLayer.h"
+#include "game/screens/progression/MainMenuLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -22,6 +23,7 @@ Ref<MenuLayer> Create() {
 /// Events reach the screens in this order. The zoo is the base screen; all others are overlays.
 constexpr Registration kScreens[] = {
     {ScreenId::Zoo, Create<MainLayer>},
+    {ScreenId::MainMenu, Create<MainMenuLayer>},
     {ScreenId::Hotdog, Create<HotdogLayer>},
     {ScreenId::ZooParty, Create<ZooPartyLayer>},
     {ScreenId::MessageBox, Create<MessageBoxLayer>},

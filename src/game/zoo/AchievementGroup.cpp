@@ -75,6 +75,13 @@ float AchievementGroup::GetStepProgress(int step) const {
     return static_cast<float>(percentScratch.ToUint64());
 }
 
+bool AchievementGroup::HasRewardWaiting() const {
+    for (int step = 0; step < kAchievementStepCount; ++step) {
+        if (IsRewardWaiting(step)) return true;
+    }
+    return false;
+}
+
 void AchievementGroup::CollectReward(int step) {
     steps[step].collected = true;
     if (!keepProgress) progress = 0;

@@ -34,6 +34,8 @@ public:
     /// Collecting may restart the progress, so a collected step can read as incomplete again.
     bool IsStepCompleted(int step) const { return GetStepProgress(step) >= 100; }
     bool IsRewardCollected(int step) const { return steps[step].collected; }
+    bool IsRewardWaiting(int step) const { return !IsRewardCollected(step) && IsStepCompleted(step); }
+    bool HasRewardWaiting() const;
     /// Marks the step as claimed. The caller pays the gems and clears `newlyUnlocked`.
     void CollectReward(int step);
 

@@ -472,6 +472,8 @@ public:
     void OnVisitorHide(Visitor* visitor);
     void OnVisitorGiftBoxOpen(Vec2 point);
     void RemoveVisitors();
+    /// The burst of an opened gift box, in `parent` or else in the zoo.
+    void ThrowGiftConfetti(Vec2 from, Node* parent = nullptr);
 
     std::array<Ref<Visitor>, kVisitorSlotCount> Visitors;
     /// The hint for the first gift is showing.
@@ -487,7 +489,6 @@ private:
     PaidGift PayItemGift();
     PaidGift PayStonePartsGift();
     PaidGift PayCashGift();
-    void ThrowGiftConfetti(Vec2 from);
     void EndVisitorGiftIntro();
 
     // ---- Effects and their arrival credits (MainLayerEffects.cpp) ----
@@ -642,6 +643,8 @@ public:
     void IncrementAchievement(Achievement group, const BigNumber& amount);
     void OnAchievementChanged();
     void UpdateAnimalsPerPlotAchievement();
+    /// A group counts once, however many of its steps wait to be claimed.
+    int CountAchievementsWithReward() const;
 
     std::vector<AchievementGroup> AchievementGroups;
     bool AchievementRewardReady = false;

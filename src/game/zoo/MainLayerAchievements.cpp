@@ -39,6 +39,10 @@ void MainLayer::OnAchievementChanged() {
     AchievementRewardReady = std::ranges::any_of(AchievementGroups, &AchievementGroup::newlyUnlocked);
 }
 
+int MainLayer::CountAchievementsWithReward() const {
+    return static_cast<int>(std::ranges::count_if(AchievementGroups, &AchievementGroup::HasRewardWaiting));
+}
+
 void MainLayer::UpdateAnimalsPerPlotAchievement() {
     AchievementGroup& group = GetAchievementGroup(Achievement::AnimalsPerPlot);
     for (int step = 0; step < kAchievementStepCount; ++step) {

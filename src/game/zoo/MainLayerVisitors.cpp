@@ -164,13 +164,13 @@ MainLayer::PaidGift MainLayer::PayCashGift() {
     return {CashText(cash), "hud_stats_cash.png"};
 }
 
-void MainLayer::ThrowGiftConfetti(Vec2 from) {
+void MainLayer::ThrowGiftConfetti(Vec2 from, Node* parent) {
     for (int angle = 60; angle <= 120; angle += 5) {
         const float dx = randomBetween(-20, 20);
         const float dy = randomBetween(-20, 20);
         const auto scattered = static_cast<float>(angle + randomBelow(11) - 5);
         const float groundY = from.y + Units(randomBetween(-30, 30) - 240);
-        SpawnConfettiDrop(from + Units(dx, dy), scattered, groundY, 1.5f, nullptr);
+        SpawnConfettiDrop(from + Units(dx, dy), scattered, groundY, 1.5f, parent);
     }
 }
 

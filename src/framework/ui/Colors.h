@@ -12,6 +12,7 @@ constexpr Color kSubtitleYellow{252, 255, 0};
 constexpr Color kPaleYellow{255, 237, 113};
 constexpr Color kCounterGold{255, 200, 1};
 constexpr Color kStarOrange{255, 132, 0};
+constexpr Color kProgressOrange{255, 98, 13};
 constexpr Color kBrightGreen{146, 246, 30};
 constexpr Color kGlowGreen{178, 255, 108};
 constexpr Color kGlowYellow{244, 255, 171};

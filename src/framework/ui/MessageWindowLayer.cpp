@@ -94,22 +94,31 @@ void MessageWindowLayer::ShowGameLink() {
 }
 
 void MessageWindowLayer::CreateFeatureUnlockProgress(int plotNumber, float y) {
-    const float centreX = FromCentre(0, 0).x;
-    const Sprite* line = whileShown.AddPicture("xp_progress_line.png", {centreX, y}, {.color = {255, 98, 13}});
-    const float length = line->contentSize().width - Units(32);
+    const Sprite* line = AddProgressLine({FromCentre(0, 0).x, y});
     const auto atPlot = [&](int number) {
-        return Vec2{centreX - length / 2 + length * static_cast<float>(number - 1) / (kPlotsOnProgressBar - 1), y};
+        return PointOnProgressLine(line, static_cast<float>(number - 1) / (kPlotsOnProgressBar - 1));
     };
 
     const Sprite* plot = whileShown.AddPicture("plot.png", atPlot(plotNumber), {.scale = 0.6f, .z = 67});
     whileShown.AddLabel(std::to_string(plotNumber), From(plot, 0, 8),
                         {.scale = 0.7f, .color = {222, 222, 221}, .z = 68});
+    AddProgressFlag(atPlot(OverlayHost::Instance().GetAnimalPlotsUnlocked()));
+}
 
-    const Sprite* flagBase =
-        whileShown.AddPicture("xp_progress_flag_base.png", atPlot(OverlayHost::Instance().GetAnimalPlotsUnlocked()),
-                              {.anchor = {0.46f, 0}, .color = {242, 241, 35}, .z = 68});
-    whileShown.AddPicture("xp_progress_flag_top.png", From(flagBase, 0, 76),
-                          {.anchor = anchor::kRight, .color = {239, 75, 136}, .z = 69});
+Sprite* MessageWindowLayer::AddProgressLine(Vec2 position) {
+    return whileShown.AddPicture("xp_progress_line.png", position, {.color = color::kProgressOrange});
+}
+
+MessageWindowLayer::ProgressFlag MessageWindowLayer::AddProgressFlag(Vec2 foot) {
+    return {whileShown.AddPicture("xp_progress_flag_base.png", foot,
+                                  {.anchor = {0.46f, 0}, .color = {242, 241, 35}, .z = 68}),
+            whileShown.AddPicture("xp_progress_flag_top.png", foot + Units(0, 76),
+                                  {.anchor = anchor::kRight, .color = {239, 75, 136}, .z = 69})};
+}
+
+Vec2 MessageWindowLayer::PointOnProgressLine(const Sprite* line, float progress) {
+    const float length = line->contentSize().width - Units(32);
+    return line->position() + Vec2{length * (progress - 0.5f), 0};
 }
 
 } // namespace verdantia

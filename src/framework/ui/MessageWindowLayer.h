@@ -33,6 +33,16 @@ protected:
     void CreateIWantThisMenuItem(MenuItems& items);
     virtual void OnIWantThis() {}
 
+    // A line with a flag that marks how far the player has come; both stay until the window hides.
+    struct ProgressFlag {
+        Sprite* pole = nullptr;
+        Sprite* cloth = nullptr;
+    };
+    Sprite* AddProgressLine(Vec2 position);
+    ProgressFlag AddProgressFlag(Vec2 foot);
+    /// `progress` is from 0 to 1.
+    static Vec2 PointOnProgressLine(const Sprite* line, float progress);
+
     Node* messageWindow = nullptr;
     Sprite* windowSprite = nullptr;
     Label* titleLabel = nullptr;

@@ -153,6 +153,7 @@ void SharedMenuLayer::HandleTouch(ButtonTag tag, ScrollableContentItem* row) {
 void SharedMenuLayer::OnSocialShareDone(ShareResult result) {
     OverlayLayer::OnSocialShareDone(result);
     if (MenuContentItem* row = GetBragRow(); row && isVisible()) row->OnBragEnd(result == ShareResult::Shared);
+    UpdateLinkInfo();
     bragRow = nullptr;
 }
 

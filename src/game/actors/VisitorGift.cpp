@@ -1,13 +1,11 @@
 #include "game/actors/VisitorGift.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Random.h"
 #include "framework/app/GameManagerBase.h"
 #include "framework/ui/Animations.h"
 #include "framework/ui/NodeBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace verdantia {
 namespace {
@@ -17,10 +15,6 @@ constexpr float kSecondGlowAngle = 22.5f;
 constexpr float kRestScale = 0.4f;
 constexpr float kHoldSeconds = 1.4f;
 
-constexpr int kSwingsPerShake = 7;
-constexpr float kShakeSpeed = 120;
-constexpr float kShakeAngle = 6;
-constexpr float kShakePause = 3;
 constexpr float kTrembleSpeed = 160;
 constexpr float kTrembleAngle = 4;
 
@@ -45,7 +39,7 @@ void VisitorGift::Remove() {
 
 void VisitorGift::Present(Vec2 from) {
     GiftState = State::Closed;
-    ShakeWait = 0;
+    wobble = {};
     for (Sprite* sprite : {GiftBox, Glow1, Glow2}) {
         sprite->setVisible(true);
         sprite->setPosition(from);
@@ -86,8 +80,7 @@ void VisitorGift::BeginHold() {
 void VisitorGift::AbortHold() {
     if (GiftState != State::Held) return;
     GiftState = State::Closed;
-    ShakeWait = 0;
-    ShakeSwings = 0;
+    wobble = {};
     GiftBox->setRotation(0);
     GiftBox->setScale(kRestScale);
     HoldLabel->setVisible(false);
@@ -100,30 +93,13 @@ bool VisitorGift::Update(float dt) {
     Spin(Glow1, 90, dt);
     Spin(Glow2, 90, dt);
     if (GiftState == State::Held) return Hold(dt);
-    Shake(dt);
+    wobble.Update(GiftBox, dt);
     return false;
-}
-
-void VisitorGift::Shake(float dt) {
-    if (ShakeWait > 0 || GiftBox->hasRunningActions()) {
-        ShakeWait -= dt;
-        if (ShakeWait > 0) return;
-        ShakeWait = 0;
-        ShakeSwings = 0;
-        ShakeDirection = randomBelow(100) <= 48 ? -1 : 1;
-    } else if (ShakeSwings < kSwingsPerShake) {
-        if (Rock(kShakeSpeed * dt, kShakeAngle)) ++ShakeSwings;
-    } else {
-        Spin(GiftBox, ShakeDirection * kShakeSpeed, dt);
-        if (GiftBox->rotation() * ShakeDirection < 0) return;
-        GiftBox->setRotation(0);
-        ShakeWait = kShakePause;
-    }
 }
 
 bool VisitorGift::Hold(float dt) {
     HoldTime += dt;
-    Rock(kTrembleSpeed * dt, kTrembleAngle);
+    wobble.Rock(GiftBox, kTrembleSpeed * dt, kTrembleAngle);
     GiftBox->setScale(mix(kRestScale, 1.0f, std::min(HoldTime / kHoldSeconds, 1.0f)));
     PlaceLabel();
     if (HoldTime < kHoldSeconds) return false;
@@ -132,14 +108,6 @@ bool VisitorGift::Hold(float dt) {
     HoldSoundId = GameAudio::GetInvalidAudioId();
     Hide();
     PlaySound("giftbox_open");
-    return true;
-}
-
-bool VisitorGift::Rock(float degrees, float limit) {
-    const float angle = GiftBox->rotation() + ShakeDirection * degrees;
-    GiftBox->setRotation(std::clamp(angle, -limit, limit));
-    if (std::abs(angle) <= limit) return false;
-    ShakeDirection = -ShakeDirection;
     return true;
 }
 

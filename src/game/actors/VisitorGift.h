@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/actors/GiftWobble.h"
 
 namespace verdantia {
 
@@ -32,10 +33,7 @@ public:
     Vec2 GetPosition() const;
 
 private:
-    void Shake(float dt);
     bool Hold(float dt);
-    /// Turns the box and reverses it at the limit, either way. True when it did.
-    bool Rock(float degrees, float limit);
     void PlaceLabel();
 
     Sprite* GiftBox = nullptr;
@@ -44,10 +42,7 @@ private:
     Label* HoldLabel = nullptr;
 
     State GiftState = State::Closed;
-    /// Seconds until the next shake; 0 during one.
-    float ShakeWait = 0;
-    float ShakeDirection = 1;
-    int ShakeSwings = 0;
+    GiftWobble wobble;
     float HoldTime = 0;
     int HoldSoundId = -1;
 };

@@ -4,7 +4,17 @@
 #include "framework/ui/MessageBoxLayer.h"
 #include "game/actors/HotdogLayer.h"
 #include "game/actors/ZooPartyLayer.h"
+#include "game/screens/progression/AchievementsLayer.h"
+#include "game/screens/progression/ConfirmTokenUpgradeLayer.h"
 #include "game/screens/progression/MainMenuLayer.h"
+#include "game/screens/progression/NotEnoughGemsLayer.h"
+#include "game/screens/progression/PlayerLevelLayer.h"
+#include "game/screens/progression/ReleaseAnimalsLayer.h"
+#include "game/screens/progression/ReleaseAnimalsResultsLayer.h"
+#include "game/screens/progression/TimeSkipLayer.h"
+#include "game/screens/progression/VideoForGemsLayer.h"
+#include "game/screens/progression/WildlifeTokensLayer.h"
+#include "game/screens/progression/ZooSpecialistsLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -26,7 +36,17 @@ constexpr Registration kScreens[] = {
     {ScreenId::MainMenu, Create<MainMenuLayer>},
     {ScreenId::Hotdog, Create<HotdogLayer>},
     {ScreenId::ZooParty, Create<ZooPartyLayer>},
+    {ScreenId::VideoForGems, Create<VideoForGemsLayer>},
+    {ScreenId::NotEnoughGems, Create<NotEnoughGemsLayer>},
+    {ScreenId::ZooSpecialists, Create<ZooSpecialistsLayer>},
+    {ScreenId::ReleaseAnimals, Create<ReleaseAnimalsLayer>},
+    {ScreenId::ReleaseAnimalsResults, Create<ReleaseAnimalsResultsLayer>},
+    {ScreenId::WildlifeTokens, Create<WildlifeTokensLayer>},
+    {ScreenId::ConfirmTokenUpgrade, Create<ConfirmTokenUpgradeLayer>},
+    {ScreenId::Achievements, Create<AchievementsLayer>},
     {ScreenId::MessageBox, Create<MessageBoxLayer>},
+    {ScreenId::PlayerLevel, Create<PlayerLevelLayer>},
+    {ScreenId::TimeSkip, Create<TimeSkipLayer>},
 };
 
 } // namespace

@@ -479,13 +479,13 @@ public:
     /// The hint for the first gift is showing.
     bool VisitorGiftIntroActive = false;
 
-private:
     /// A gift that has been paid, as it is shown to the player.
     struct PaidGift {
         std::string text;
         const char* icon = "";
     };
 
+private:
     PaidGift PayItemGift();
     PaidGift PayStonePartsGift();
     PaidGift PayCashGift();

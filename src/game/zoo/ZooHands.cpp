@@ -13,13 +13,15 @@ constexpr Vec2 kFingertip{0.13f, 0.85f};
 constexpr Vec2 kMirroredFingertip{0.87f, 0.85f};
 
 Sprite* AddHand(Node* parent) {
-    return Into(parent).AddPicture("hand.png", {},
-                                   {.scale = kHandScale, .anchor = kFingertip, .visible = false, .z = depth::kHand});
+    return Into(parent).AddPicture("hand.png", {}, {.visible = false, .z = depth::kHand});
 }
 
-void Point(Sprite* hand, Vec2 point, bool mirrored) {
+} // namespace
+
+void PointHand(Sprite* hand, Vec2 point, bool mirrored) {
     hand->setAnchor(mirrored ? kMirroredFingertip : kFingertip);
     hand->setFlippedX(mirrored);
+    hand->setScale(kHandScale);
     hand->setPosition(point);
     hand->setVisible(true);
     hand->stopAllActions();
@@ -27,12 +29,10 @@ void Point(Sprite* hand, Vec2 point, bool mirrored) {
         act::forever(act::sequence(act::scaleTo(0.1f, 0.6f), act::scaleTo(0.2f, kHandScale), act::delay(0.5f))));
 }
 
-} // namespace
-
 void ZooHands::ShowHand(Vec2 point, Hint kind, bool mirrored) {
     if (!HintHand) HintHand = AddHand(screen);
     HintHandKind = kind;
-    Point(HintHand, point, mirrored);
+    PointHand(HintHand, point, mirrored);
 }
 
 void ZooHands::HideHand() {
@@ -51,7 +51,7 @@ void ZooHands::PlaceTutorialHandOn(Node* parent) {
 
 void ZooHands::PointTutorialHand(Vec2 point, bool mirrored) {
     if (!TutorialHand) PlaceTutorialHandOn(screen);
-    Point(TutorialHand, point, mirrored);
+    PointHand(TutorialHand, point, mirrored);
 }
 
 void ZooHands::HideTutorialHand() {

@@ -7,6 +7,9 @@ namespace verdantia {
 /// What the hint hand points at.
 enum class Hint { None = -1, VideoForGems = 0, Collection = 1, VisitorGift = 3 };
 
+/// Shows the picture of a hand with its fingertip on the point, tapping for ever.
+void PointHand(Sprite* hand, Vec2 point, bool mirrored);
+
 /// The zoo's two pointing hands: the tutorial's, and the one that hints at features the player has not used yet.
 class ZooHands {
 public:

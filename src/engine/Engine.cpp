@@ -27,6 +27,8 @@ constexpr Size kLargestDesign{2048, 1536};
 /// A longer gap between two frames means that the machine slept, or that its clock was set.
 constexpr double kClockJumpSeconds = 5;
 constexpr double kCommitRetrySeconds = 1;
+/// The pages of a screen that was closed are freed after one or two of these spans.
+constexpr long kFramesBetweenUnloads = 30 * 60;
 /// Between looks at the window in the background. SDL's own waiting spins on some video drivers.
 constexpr std::chrono::milliseconds kBackgroundNap{100};
 
@@ -205,6 +207,7 @@ void Engine::switchScene() {
     if (!next || next == scene_) return;
     input_->endTouch(true);
     if (scene_) scene_->exit();
+    pictures_->unloadPages(Texture::Unload::Always);
     scene_ = next;
     scene_->enter(Node::Stage::Scene);
 }
@@ -223,7 +226,7 @@ void Engine::drawFrame() {
     if (scene_) renderer.drawTree(*scene_);
     if (overlay_) renderer.drawTree(*overlay_);
     renderer.endFrame();
-    ++framesDrawn_;
+    if (++framesDrawn_ % kFramesBetweenUnloads == 0) pictures_->unloadPages(Texture::Unload::IfUnused);
 }
 
 Image Engine::captureScreen() {

@@ -93,6 +93,35 @@ TEST_F(Drawing, ALooseFileIsSizedByTheContentScaleAndCutFromItsTopLeft) {
     EXPECT_EQ(colorAt(engine->captureScreen(), {500, 530}), kBlue);
 }
 
+TEST_F(Drawing, APageLooksTheSameAsItsFileAtFullSizeAndWhenSmallAndAfterItWasUnloaded) {
+    engine->view().setDesignResolution({1280, 800});
+    const Picture* picture = engine->pictures().get("main_background.png");
+    const Image file = Image::load(engine->files().resolve("main_background.qoi")).value();
+    Sprite* sprite = scene->addChild(make<Sprite>(picture));
+    sprite->setAnchor({0, 1});
+    sprite->setPosition({0, 800});
+    for (int round = 0; round < 2; ++round) {
+        const Image shot = engine->captureScreen();
+        int different = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    different += std::abs(shot.pixel(x, y)[channel] - file.pixel(x, y)[channel]) > 2;
+        EXPECT_EQ(different, 0);
+        engine->pictures().unloadPages(Texture::Unload::Always);
+        EXPECT_EQ(engine->stats().textureBytes, 0u);
+    }
+
+    sprite->setPicture("ui_main_window.png");
+    sprite->setAnchor({0.5f, 0.5f});
+    sprite->setPosition({600.5f, 400.5f});
+    const Color large = colorAt(engine->captureScreen(), {600, 400});
+    for (const float scale : {0.3f, 0.05f, 0.01f}) {
+        sprite->setScale(scale);
+        EXPECT_NEAR(colorAt(engine->captureScreen(), {600, 400}).b, large.b, 20) << scale;
+    }
+}
+
 TEST_F(Drawing, AMissingOrUndecodablePictureIsReportedOnceAndDrawsNothing) {
     const std::string broken = folder.path() + "broken.png";
     writeFile(broken, "\x89PNG but not really");

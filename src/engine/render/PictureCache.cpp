@@ -58,6 +58,10 @@ const Picture* PictureCache::add(const std::string& name, Image image) {
     return store(name, std::move(image), 1);
 }
 
+void PictureCache::unloadPages(Texture::Unload when) {
+    for (const auto& page : pages_) page->unload(when);
+}
+
 Picture* PictureCache::loadFile(std::string_view name) {
     if (auto image = Image::load(files_.resolve(name)))
         return store(name, std::move(*image), Engine::get().view().contentScale());

@@ -27,6 +27,7 @@ public:
     void loadAsync(std::string name, std::function<void(const Picture*)> onLoaded);
     /// Makes a picture of pixels in memory, one pixel a design unit.
     const Picture* add(const std::string& name, Image image);
+    void unloadPages(Texture::Unload when);
 
 private:
     struct Loose {

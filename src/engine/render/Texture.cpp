@@ -2,25 +2,61 @@
 
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
-#include "engine/render/Surface.h"
+#include "engine/render/QoiReader.h"
 #include "engine/render/View.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
+
+#include <algorithm>
+#include <bit>
 
 namespace verdantia {
 namespace {
+
+/// Small enough to stay in the processor's cache between decoding and uploading.
+constexpr int kStripRows = 32;
 
 void premultiply(Image& image) {
     if (image.channels != 4) return;
     for (std::size_t i = 0; i < image.pixels.size(); i += 4)
         for (std::size_t channel = i; channel < i + 3; ++channel)
-            image.pixels[channel] =
-                static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
+            image.pixels[channel] = static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
 }
 
 bool isPowerOfTwo(int value) {
     return (value & (value - 1)) == 0;
+}
+
+int halved(int side, int times = 1) {
+    return std::max(side >> times, 1);
+}
+
+/// Two channels at a time, each with a byte of room above it for the sum.
+Rgba average(const std::array<Rgba, 4>& pixels) {
+    constexpr std::uint32_t kEvenBytes = 0x00ff00ff;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    std::uint32_t even = kRounding;
+    std::uint32_t odd = kRounding;
+#pragma GCC unroll 4
+    for (const Rgba& pixel : pixels) {
+        even += std::bit_cast<std::uint32_t>(pixel) & kEvenBytes;
+        odd += std::bit_cast<std::uint32_t>(pixel) >> 8 & kEvenBytes;
+    }
+    return std::bit_cast<Rgba>((even >> 2 & kEvenBytes) | (odd >> 2 & kEvenBytes) << 8);
+}
+
+/// In place: the picture of half the size ends up at the front.
+void halve(Rgba* pixels, int width, int height) {
+    const int right = width > 1 ? 1 : 0;
+    const int below = height > 1 ? width : 0;
+    Rgba* out = pixels;
+    for (int y = 0; y < height; y += 2)
+        for (const Rgba *in = pixels + y * width, *end = in + width; in < end; in += 2)
+            *out++ = average({in[0], in[right], in[below], in[below + right]});
+}
+
+void sendRows(int level, int top, int width, int rows, const Rgba* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 } // namespace
@@ -28,7 +64,7 @@ bool isPowerOfTwo(int value) {
 Texture::Texture(Page page)
     : path_(std::move(page.path)), width_(page.width), height_(page.height),
       format_(page.opaque ? Format::Rgb888 : Format::Rgba8888),
-      mipmaps_(!page.opaque && isPowerOfTwo(page.width) && isPowerOfTwo(page.height)) {}
+      mipmaps_(!page.opaque && isPowerOfTwo(width_) && isPowerOfTwo(height_) && std::min(width_, height_) >= kStripRows) {}
 
 Texture::Texture(Image image)
     : pending_(std::move(image)), width_(pending_.width), height_(pending_.height),
@@ -39,31 +75,59 @@ Texture::~Texture() {
 }
 
 unsigned Texture::glName() {
-    if (!path_.empty() || !pending_.pixels.empty()) upload();
+    used_ = true;
+    if (!pending_.pixels.empty()) uploadImage();
+    if (name_ == 0 && !path_.empty() && !uploadPage()) {
+        discard();
+        const std::string path = std::exchange(path_, {});
+        Engine::get().files().reportMissing(path.substr(path.rfind('/') + 1));
+    }
     return name_;
 }
 
-void Texture::upload() {
-    Engine::get().view().open();
-    if (path_.empty()) {
-        Image image = std::exchange(pending_, {});
-        premultiply(image);
-        return send(image.pixels.data(), format_);
-    }
-
-    // Straight from the decoder's buffer: a page is too large to copy on the way.
-    const std::string path = std::exchange(path_, {});
-    Surface surface(IMG_Load(path.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (surface && surface->w == width_ && surface->h == height_)
-        send(surface->pixels, Format::Rgba8888);
-    else
-        Engine::get().files().reportMissing(path.substr(path.rfind('/') + 1));
+void Texture::unload(Unload when) {
+    const bool used = std::exchange(used_, false);
+    if (!path_.empty() && (when == Unload::Always || !used)) discard();
 }
 
-void Texture::send(const void* pixels, Format layout) {
-    const GLenum glFormat = layout == Format::Rgba8888 ? GL_RGBA : GL_RGB;
+void Texture::uploadImage() {
+    Image image = std::exchange(pending_, {});
+    premultiply(image);
+    allocate(format_, image.pixels.data());
+}
+
+bool Texture::uploadPage() {
+    const std::string bytes = readFile(path_).value_or("");
+    QoiReader reader(bytes);
+    if (reader.width() != width_ || reader.height() != height_) return false;
+    allocate(Format::Rgba8888, nullptr);
+
+    // Each strip is halved down to one row. Those rows make a small picture, from which the remaining levels come.
+    const int stripLevels = mipmaps_ ? std::countr_zero(unsigned{kStripRows}) : 0;
+    std::vector<Rgba> strip(static_cast<std::size_t>(width_) * kStripRows);
+    std::vector<Rgba> small;
+    for (int top = 0; top < height_; top += kStripRows) {
+        const int rows = std::min(kStripRows, height_ - top);
+        if (!reader.read(std::span(strip).first(static_cast<std::size_t>(width_) * rows))) return false;
+        for (int level = 0; level <= stripLevels; ++level) {
+            sendRows(level, top >> level, width_ >> level, rows >> level, strip.data());
+            if (level < stripLevels) halve(strip.data(), width_ >> level, rows >> level);
+        }
+        if (mipmaps_) small.insert(small.end(), strip.begin(), strip.begin() + (width_ >> stripLevels));
+    }
+    for (int level = stripLevels + 1; level < levelCount(); ++level) {
+        halve(small.data(), halved(width_, level - 1), halved(height_, level - 1));
+        sendRows(level, 0, halved(width_, level), halved(height_, level), small.data());
+    }
+    return true;
+}
+
+int Texture::levelCount() const {
+    return mipmaps_ ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width_, height_)))) : 1;
+}
+
+void Texture::allocate(Format layout, const void* pixels) {
+    Engine::get().view().open();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -71,12 +135,14 @@ void Texture::send(const void* pixels, Format layout) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), width_, height_, 0, glFormat, GL_UNSIGNED_BYTE,
-                 pixels);
-    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 
-    bytes_ = static_cast<std::size_t>(width_) * height_ * 4;
-    if (mipmaps_) bytes_ += bytes_ / 3;
+    const GLenum glFormat = layout == Format::Rgba8888 ? GL_RGBA : GL_RGB;
+    for (int level = 0; level < levelCount(); ++level) {
+        const int width = halved(width_, level);
+        const int height = halved(height_, level);
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(glFormat), width, height, 0, glFormat, GL_UNSIGNED_BYTE, pixels);
+        bytes_ += static_cast<std::size_t>(width) * height * sizeof(Rgba);
+    }
     Engine::get().view().textureBytes += bytes_;
 }
 

@@ -10,6 +10,7 @@ namespace verdantia {
 class Texture {
 public:
     enum class Format { Rgba8888, Rgb888 };
+    enum class Unload { Always, IfUnused };
 
     /// A baked page: premultiplied already, and decoded only when it is needed.
     struct Page {
@@ -36,14 +37,18 @@ public:
 
     /// The GL name, uploading first if need be; 0 when the pixels cannot be had.
     unsigned glName();
+    /// Frees a baked page, which comes back when it is next needed. Unused means not drawn since the last call.
+    void unload(Unload when);
 
 protected:
     /// Takes over an existing GL texture with straight alpha and no mipmaps, deleting the one held before.
     void adopt(unsigned glName, Format format, int width, int height);
 
 private:
-    void upload();
-    void send(const void* pixels, Format layout);
+    void uploadImage();
+    bool uploadPage();
+    int levelCount() const;
+    void allocate(Format layout, const void* pixels);
     void discard();
 
     std::string path_;
@@ -54,6 +59,7 @@ private:
     Format format_ = Format::Rgba8888;
     bool premultiplied_ = true;
     bool mipmaps_ = false;
+    bool used_ = false;
     std::size_t bytes_ = 0;
 };
 

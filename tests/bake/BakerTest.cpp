@@ -71,19 +71,21 @@ protected:
 
 TEST_F(BakerTest, PacksPicturesApartWithExtrudedEdgesOnPagesAsSmallAsFit) {
     std::string sheet;
-    for (int index = 0; index < 5; ++index)
-        sheet += square(fmt::format("p{}", index), 1000, fmt::format("#00000{}", index));
+    for (int index = 0; index < 10; ++index)
+        sheet += square(fmt::format("p{}", index), 600, fmt::format("#00000{}", index));
     draw("pictures/zoo/many.svg", sheet);
-    draw("pictures/menu/few.svg", square("sky", 2048) + square("glass", 20, "rgba(255,0,0,0.2)"));
+    draw("pictures/menu/few.svg",
+         square("sky", 2048) + square("window", 700) + square("glass", 20, "rgba(255,0,0,0.2)"));
     bake();
 
-    EXPECT_THAT(atlas(), AllOf(HasSubstr("page zoo-1.qoi 2048 2048 0\n"), HasSubstr("page zoo-2.qoi 1024 1024 0\n"),
+    EXPECT_THAT(atlas(), AllOf(HasSubstr("page zoo-1.qoi 1824 1824 0\n"), HasSubstr("page zoo-2.qoi 608 608 0\n"),
+                               HasSubstr("736 736 0\npicture window.png 4 4 700 700\npage"),
                                HasSubstr("page sky.qoi 2048 2048 1\npicture sky.png 0 0 2048 2048\n")));
-    for (uint32_t index = 0; index < 5; ++index) {
+    for (uint32_t index = 0; index < 10; ++index) {
         const Placed placed = find(fmt::format("p{}", index));
         EXPECT_EQ(placed.at(-3, -3), 0xff000000 + index);
-        EXPECT_EQ(placed.at(1002, 1002), 0xff000000 + index);
-        EXPECT_EQ(placed.at(1003, 500), 0u);
+        EXPECT_EQ(placed.at(602, 602), 0xff000000 + index);
+        EXPECT_EQ(placed.at(603, 300), 0u);
     }
     EXPECT_EQ(find("glass").at(5, 5), 0x33330000u) << "alpha is premultiplied";
 }

@@ -9,7 +9,11 @@ namespace verdantia::bake {
 
 namespace {
 
-constexpr int kSmallestPage = 64;
+/// A page's sides are multiples of this, which the engine's mipmaps rely on.
+constexpr int kPageStep = 32;
+constexpr int kWidthStep = 128;
+/// A picture with more pixels gets a page to itself: one more draw call costs less than decoding it unseen.
+constexpr int kLargestSharedPicture = 400'000;
 constexpr int kExtrusion = 3;
 
 struct Area {
@@ -62,12 +66,19 @@ private:
     std::vector<Area> areas;
 };
 
-Page fill(int width, int height, const std::vector<const Picture*>& pictures) {
-    Page page{.width = width, .height = height};
-    FreeSpace space(width, height);
+int roundedUp(int side) {
+    return (side + kPageStep - 1) / kPageStep * kPageStep;
+}
+
+/// As many pictures as fit within that width, on a page cut down to them.
+Page fill(int width, const std::vector<const Picture*>& pictures) {
+    Page page;
+    FreeSpace space(width, kLargestPage);
     for (const Picture* picture : pictures) {
         if (const auto place = space.take(picture->width + 2 * kPadding, picture->height + 2 * kPadding)) {
             page.placements.push_back({picture, place->left + kPadding, place->top + kPadding});
+            page.width = std::max(page.width, roundedUp(place->right));
+            page.height = std::max(page.height, roundedUp(place->bottom));
         }
     }
     return page;
@@ -75,14 +86,15 @@ Page fill(int width, int height, const std::vector<const Picture*>& pictures) {
 
 /// The smallest page that holds all the pictures, or else the largest with as many as fit.
 Page nextPage(const std::vector<const Picture*>& pictures) {
-    Page best = fill(kLargestPage, kLargestPage, pictures);
-    if (best.placements.size() < pictures.size()) return best;
-    for (int width = kLargestPage; width >= kSmallestPage; width /= 2) {
-        for (int height = kLargestPage; height >= kSmallestPage; height /= 2) {
-            Page page = fill(width, height, pictures);
-            if (page.placements.size() < pictures.size()) break;
-            if (width * height < best.width * best.height) best = std::move(page);
-        }
+    const auto large = std::ranges::find_if(
+        pictures, [](const Picture* picture) { return picture->width * picture->height > kLargestSharedPicture; });
+    if (large != pictures.end()) return fill(kLargestPage, {*large});
+
+    Page best = fill(kLargestPage, pictures);
+    for (int width = kLargestPage - kWidthStep; width > 0; width -= kWidthStep) {
+        Page page = fill(width, pictures);
+        if (page.placements.size() < pictures.size()) break;
+        if (page.width * page.height < best.width * best.height) best = std::move(page);
     }
     return best;
 }

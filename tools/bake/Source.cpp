@@ -76,6 +76,8 @@ Source::Source(Kind kind, const std::string& path) : kind(kind), path(path), tex
     const std::filesystem::path file(path);
     name = file.stem();
     group = file.parent_path().filename();
+    // Few of a folder's puppets are on show at once, but for those that are always in the zoo.
+    if (kind == Kind::Puppet && group != "zoo") group = name;
     blaming(path, [this] {
         parse(*this);
         if (this->kind == Kind::Font) {

@@ -21,10 +21,10 @@ bool isStreamed(const std::string& path) {
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        // SDL's audio is left running: ending it waits a tenth of a second for its device watcher.
         logLine("No sound: {}", SDL_GetError());
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kSoundVoices);

@@ -20,11 +20,14 @@ void premultiply(Image& image) {
     if (image.channels != 4) return;
     for (std::size_t i = 0; i < image.pixels.size(); i += 4)
         for (std::size_t channel = i; channel < i + 3; ++channel)
-            image.pixels[channel] = static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
+            image.pixels[channel] =
+                static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
 }
 
-bool isPowerOfTwo(int value) {
-    return (value & (value - 1)) == 0;
+/// OpenGL ES 2.0 itself promises mipmaps only for sides that are powers of two.
+bool canMipmapAnySize() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
 int halved(int side, int times = 1) {
@@ -50,8 +53,8 @@ void halve(Rgba* pixels, int width, int height) {
     const int right = width > 1 ? 1 : 0;
     const int below = height > 1 ? width : 0;
     Rgba* out = pixels;
-    for (int y = 0; y < height; y += 2)
-        for (const Rgba *in = pixels + y * width, *end = in + width; in < end; in += 2)
+    for (int y = 0; y < halved(height); ++y)
+        for (const Rgba* in = pixels + 2 * y * width, *end = in + 2 * halved(width); in < end; in += 2)
             *out++ = average({in[0], in[right], in[below], in[below + right]});
 }
 
@@ -64,7 +67,7 @@ void sendRows(int level, int top, int width, int rows, const Rgba* pixels) {
 Texture::Texture(Page page)
     : path_(std::move(page.path)), width_(page.width), height_(page.height),
       format_(page.opaque ? Format::Rgb888 : Format::Rgba8888),
-      mipmaps_(!page.opaque && isPowerOfTwo(width_) && isPowerOfTwo(height_) && std::min(width_, height_) >= kStripRows) {}
+      mipmaps_(!page.opaque && width_ % kStripRows == 0 && height_ % kStripRows == 0) {}
 
 Texture::Texture(Image image)
     : pending_(std::move(image)), width_(pending_.width), height_(pending_.height),
@@ -128,6 +131,7 @@ int Texture::levelCount() const {
 
 void Texture::allocate(Format layout, const void* pixels) {
     Engine::get().view().open();
+    mipmaps_ = mipmaps_ && canMipmapAnySize();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -140,7 +144,8 @@ void Texture::allocate(Format layout, const void* pixels) {
     for (int level = 0; level < levelCount(); ++level) {
         const int width = halved(width_, level);
         const int height = halved(height_, level);
-        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(glFormat), width, height, 0, glFormat, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(glFormat), width, height, 0, glFormat, GL_UNSIGNED_BYTE,
+                     pixels);
         bytes_ += static_cast<std::size_t>(width) * height * sizeof(Rgba);
     }
     Engine::get().view().textureBytes += bytes_;

@@ -28,6 +28,22 @@ TEST(AnimalMotions, EveryAnimalOfTheCollectionHasItsRow) {
     }
 }
 
+TEST_F(PuppetTest, EveryAnimalHasItsBodyEyesAndCard) {
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        for (const AnimalKind kind : {AnimalKind::Wild, AnimalKind::Extinct, AnimalKind::Mythical}) {
+            for (int slot = 0; slot < (kind == AnimalKind::Wild ? kWildSlotCount : 1); ++slot) {
+                Animal* animal = zoo().addChild(make<Animal>(), 0);
+                animal->Setup(plot, kind, slot);
+                const std::string base = animal->GetFileBaseName();
+                const std::string card = "ui_animal_card_" + AnimalCollection::GetAnimalFileBaseName(plot, kind, slot);
+                for (const std::string& picture : {base + "_body", base + "_eyes", base + "_eyes_blink", card}) {
+                    EXPECT_TRUE(Engine::get().assetExists(picture + ".png")) << picture;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PuppetTest, LimbsStandAtTheirPivotsAndFollowTheBodyAndTheHead) {
     Animal& lion = AddLion();
     EXPECT_EQ(lion.Head->position(), (Vec2{24, 126}));

@@ -50,7 +50,8 @@ void ZooSpecialistItem::SetLocked(bool locked) {
 }
 
 void ZooSpecialistItem::CreateDoneIcon() {
-    doneIcon = AddPicture("icon_done.png", From(card, 128, -200), {.scale = kDoneIconScale, .z = 67});
+    // In front of the brag button, which would hide half of it.
+    doneIcon = AddPicture("icon_done.png", From(card, 128, -200), {.scale = kDoneIconScale, .z = 68});
 }
 
 void ZooSpecialistItem::OnBuy() {

@@ -4,6 +4,20 @@
 #include "framework/ui/MessageBoxLayer.h"
 #include "game/actors/HotdogLayer.h"
 #include "game/actors/ZooPartyLayer.h"
+#include "game/screens/dialogs/CloudSyncLayer.h"
+#include "game/screens/dialogs/CreditsLayer.h"
+#include "game/screens/dialogs/FeatureUnlockedLayer.h"
+#include "game/screens/dialogs/GameLinkLayer.h"
+#include "game/screens/dialogs/HavingFunQuestionLayer.h"
+#include "game/screens/dialogs/NotHavingFunLayer.h"
+#include "game/screens/dialogs/RateGameLayer.h"
+#include "game/screens/dialogs/ResetLayer.h"
+#include "game/screens/dialogs/SettingsLayer.h"
+#include "game/screens/dialogs/StatsLayer.h"
+#include "game/screens/dialogs/TellAFriendLayer.h"
+#include "game/screens/dialogs/UpdateGameWarningLayer.h"
+#include "game/screens/dialogs/WelcomeBackLayer.h"
+#include "game/screens/dialogs/WelcomeToZooLayer.h"
 #include "game/screens/progression/AchievementsLayer.h"
 #include "game/screens/progression/ConfirmTokenUpgradeLayer.h"
 #include "game/screens/progression/MainMenuLayer.h"
@@ -34,6 +48,8 @@ Ref<MenuLayer> Create() {
 constexpr Registration kScreens[] = {
     {ScreenId::Zoo, Create<MainLayer>},
     {ScreenId::MainMenu, Create<MainMenuLayer>},
+    {ScreenId::WelcomeToZoo, Create<WelcomeToZooLayer>},
+    {ScreenId::WelcomeBack, Create<WelcomeBackLayer>},
     {ScreenId::Hotdog, Create<HotdogLayer>},
     {ScreenId::ZooParty, Create<ZooPartyLayer>},
     {ScreenId::VideoForGems, Create<VideoForGemsLayer>},
@@ -43,9 +59,21 @@ constexpr Registration kScreens[] = {
     {ScreenId::ReleaseAnimalsResults, Create<ReleaseAnimalsResultsLayer>},
     {ScreenId::WildlifeTokens, Create<WildlifeTokensLayer>},
     {ScreenId::ConfirmTokenUpgrade, Create<ConfirmTokenUpgradeLayer>},
+    {ScreenId::TellAFriend, Create<TellAFriendLayer>},
+    {ScreenId::Settings, Create<SettingsLayer>},
+    {ScreenId::Stats, Create<StatsLayer>},
+    {ScreenId::Credits, Create<CreditsLayer>},
+    {ScreenId::Reset, Create<ResetLayer>},
+    {ScreenId::CloudSync, Create<CloudSyncLayer>},
     {ScreenId::Achievements, Create<AchievementsLayer>},
+    {ScreenId::HavingFunQuestion, Create<HavingFunQuestionLayer>},
+    {ScreenId::NotHavingFun, Create<NotHavingFunLayer>},
+    {ScreenId::RateGame, Create<RateGameLayer>},
     {ScreenId::MessageBox, Create<MessageBoxLayer>},
     {ScreenId::PlayerLevel, Create<PlayerLevelLayer>},
+    {ScreenId::UpdateGameWarning, Create<UpdateGameWarningLayer>},
+    {ScreenId::FeatureUnlocked, Create<FeatureUnlockedLayer>},
+    {ScreenId::GameLink, Create<GameLinkLayer>},
     {ScreenId::TimeSkip, Create<TimeSkipLayer>},
 };
 

@@ -1,6 +1,8 @@
 #include "game/app/ZooOverlayHost.h"
 
+#include "framework/ui/MenuScene.h"
 #include "game/app/GameManager.h"
+#include "game/screens/dialogs/GameLinkLayer.h"
 #include "game/zoo/MainLayer.h"
 
 #include <algorithm>
@@ -11,7 +13,9 @@ void ZooOverlayHost::ShowOverlayMenu(ScreenId id, ScreenId returnId, int returnT
     GetMainLayer()->ShowOverlayMenu(id, returnId, returnTab, true);
 }
 
-void ZooOverlayHost::SetupGameLink(PromotedGame /*game*/) {}
+void ZooOverlayHost::SetupGameLink(PromotedGame game) {
+    MainLayer::GetMenuScene().GetMenuLayer<GameLinkLayer>(ScreenId::GameLink)->SetupForGame(game);
+}
 
 void ZooOverlayHost::IgnoreNextTouch() {
     GetMainLayer()->IgnoreNextTouch = true;

@@ -3,6 +3,8 @@
 #include "framework/ui/SharedMenuLayer.h"
 #include "game/actors/Mascot.h"
 #include "game/app/GameManager.h"
+#include "game/screens/dialogs/FeatureUnlockedLayer.h"
+#include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
 
@@ -124,11 +126,14 @@ void MainLayer::ShowChooseAnimal(int /*plot*/) {
     ShowOverlayMenu(ScreenId::ChooseAnimal);
 }
 
-void MainLayer::ShowFeatureUnlocked(Feature /*feature*/) {
+void MainLayer::ShowFeatureUnlocked(Feature feature) {
+    GetMenuScene().GetMenuLayer<FeatureUnlockedLayer>(ScreenId::FeatureUnlocked)->SetupForFeature(feature);
     ShowOverlayMenu(ScreenId::FeatureUnlocked);
 }
 
-void MainLayer::ShowWelcomeBack(double /*secondsAway*/) {
+void MainLayer::ShowWelcomeBack(double secondsAway) {
+    auto* window = GetMenuScene().GetMenuLayer<WelcomeBackLayer>(ScreenId::WelcomeBack);
+    window->SetDeltaTimeAndCash(secondsAway, IdleCashTotal);
     ShowOverlayMenu(ScreenId::WelcomeBack);
 }
 

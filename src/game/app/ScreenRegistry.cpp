@@ -29,6 +29,7 @@
 #include "game/screens/progression/VideoForGemsLayer.h"
 #include "game/screens/progression/WildlifeTokensLayer.h"
 #include "game/screens/progression/ZooSpecialistsLayer.h"
+#include "game/screens/progression/ChooseAnimalLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -50,6 +51,7 @@ constexpr Registration kScreens[] = {
     {ScreenId::MainMenu, Create<MainMenuLayer>},
     {ScreenId::WelcomeToZoo, Create<WelcomeToZooLayer>},
     {ScreenId::WelcomeBack, Create<WelcomeBackLayer>},
+    {ScreenId::ChooseAnimal, Create<ChooseAnimalLayer>},
     {ScreenId::Hotdog, Create<HotdogLayer>},
     {ScreenId::ZooParty, Create<ZooPartyLayer>},
     {ScreenId::VideoForGems, Create<VideoForGemsLayer>},

@@ -69,6 +69,10 @@ bool AnimalCollection::IsAllAnimalsOnMaxRank(bool onlyUnlocked) const {
     });
 }
 
+int AnimalCollection::GetAnimalPieceCount(int plot, int slot) const {
+    return static_cast<int>(std::ranges::count(AnimalPiece[plot][slot], true));
+}
+
 bool AnimalCollection::HasAnimalAnyPiece(int plot, int slot) const {
     return std::ranges::any_of(AnimalPiece[plot][slot], std::identity());
 }

@@ -45,6 +45,7 @@ public:
     bool IsAnimalUnlocked(int plot, int slot) const { return AnimalRank[plot][slot] != kLockedRank; }
     bool IsAllAnimalsOnMaxRank(bool onlyUnlocked) const;
     bool HasAnimalPiece(int plot, int slot, int piece) const { return AnimalPiece[plot][slot][piece]; }
+    int GetAnimalPieceCount(int plot, int slot) const;
     bool HasAnimalAnyPiece(int plot, int slot) const;
     bool HasAnimalAllPieces(int plot, int slot) const;
     void AcquireAnimalPiece(int plot, int slot, int piece) { AnimalPiece[plot][slot][piece] = true; }

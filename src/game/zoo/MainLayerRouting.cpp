@@ -5,6 +5,7 @@
 #include "game/app/GameManager.h"
 #include "game/screens/dialogs/FeatureUnlockedLayer.h"
 #include "game/screens/dialogs/WelcomeBackLayer.h"
+#include "game/screens/progression/ChooseAnimalLayer.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
 
@@ -122,7 +123,8 @@ void MainLayer::ShowAnimalopedia(int /*plot*/, AnimalKind kind, int /*index*/) {
     ShowOverlayMenu(ScreenId::Animalopedia);
 }
 
-void MainLayer::ShowChooseAnimal(int /*plot*/) {
+void MainLayer::ShowChooseAnimal(int plot) {
+    GetMenuScene().GetMenuLayer<ChooseAnimalLayer>(ScreenId::ChooseAnimal)->SetupForPlot(plot);
     ShowOverlayMenu(ScreenId::ChooseAnimal);
 }
 

@@ -19,6 +19,7 @@
 #include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/screens/dialogs/WelcomeToZooLayer.h"
 #include "game/screens/progression/AchievementsLayer.h"
+#include "game/screens/progression/ChooseAnimalLayer.h"
 #include "game/screens/progression/ConfirmTokenUpgradeLayer.h"
 #include "game/screens/progression/MainMenuLayer.h"
 #include "game/screens/progression/NotEnoughGemsLayer.h"
@@ -29,7 +30,6 @@
 #include "game/screens/progression/VideoForGemsLayer.h"
 #include "game/screens/progression/WildlifeTokensLayer.h"
 #include "game/screens/progression/ZooSpecialistsLayer.h"
-#include "game/screens/progression/ChooseAnimalLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {

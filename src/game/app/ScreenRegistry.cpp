@@ -19,10 +19,15 @@
 #include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/screens/dialogs/WelcomeToZooLayer.h"
 #include "game/screens/progression/AchievementsLayer.h"
+#include "game/screens/progression/AnimalCollectionLayer.h"
+#include "game/screens/progression/AnimalopediaLayer.h"
 #include "game/screens/progression/ChooseAnimalLayer.h"
 #include "game/screens/progression/ConfirmTokenUpgradeLayer.h"
+#include "game/screens/progression/DailyRewardsLayer.h"
 #include "game/screens/progression/MainMenuLayer.h"
 #include "game/screens/progression/NotEnoughGemsLayer.h"
+#include "game/screens/progression/OpenPawboxLayer.h"
+#include "game/screens/progression/PawboxesLayer.h"
 #include "game/screens/progression/PlayerLevelLayer.h"
 #include "game/screens/progression/ReleaseAnimalsLayer.h"
 #include "game/screens/progression/ReleaseAnimalsResultsLayer.h"
@@ -57,9 +62,14 @@ constexpr Registration kScreens[] = {
     {ScreenId::VideoForGems, Create<VideoForGemsLayer>},
     {ScreenId::NotEnoughGems, Create<NotEnoughGemsLayer>},
     {ScreenId::ZooSpecialists, Create<ZooSpecialistsLayer>},
+    {ScreenId::AnimalCollection, Create<AnimalCollectionLayer>},
+    {ScreenId::Animalopedia, Create<AnimalopediaLayer>},
     {ScreenId::ReleaseAnimals, Create<ReleaseAnimalsLayer>},
     {ScreenId::ReleaseAnimalsResults, Create<ReleaseAnimalsResultsLayer>},
     {ScreenId::WildlifeTokens, Create<WildlifeTokensLayer>},
+    {ScreenId::Pawboxes, Create<PawboxesLayer>},
+    {ScreenId::OpenPawbox, Create<OpenPawboxLayer>},
+    {ScreenId::DailyRewards, Create<DailyRewardsLayer>},
     {ScreenId::ConfirmTokenUpgrade, Create<ConfirmTokenUpgradeLayer>},
     {ScreenId::TellAFriend, Create<TellAFriendLayer>},
     {ScreenId::Settings, Create<SettingsLayer>},

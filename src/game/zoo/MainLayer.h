@@ -632,9 +632,6 @@ public:
     /// Draws a piece and shows the opening. False, with nothing spent, unless `CanOpenPawbox`.
     bool OpenPawbox(bool unique);
 
-    /// What the last pawbox held.
-    WildAnimalPiece drawnPawboxPiece;
-
     // ---- Achievements (MainLayerAchievements.cpp) ----
 public:
     void SetupAchievements();

@@ -1,5 +1,7 @@
 #include "framework/app/Analytics.h"
 #include "framework/app/GameAudio.h"
+#include "framework/ui/MenuScene.h"
+#include "game/screens/progression/OpenPawboxLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -69,8 +71,9 @@ bool MainLayer::CanOpenPawbox(bool unique) const {
 
 bool MainLayer::OpenPawbox(bool unique) {
     if (!CanOpenPawbox(unique)) return false;
-    drawnPawboxPiece = *DrawPawboxPiece(unique, AnimalPlotsUnlocked);
+    const auto [plot, slot, piece] = *DrawPawboxPiece(unique, AnimalPlotsUnlocked);
     if (!unique) --UnclaimedPawboxCount;
+    GetMenuScene().GetMenuLayer<OpenPawboxLayer>(ScreenId::OpenPawbox)->SetAnimalPiece(plot, slot, piece);
     ShowOverlayMenu(ScreenId::OpenPawbox);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "game/app/GameManager.h"
 #include "game/screens/dialogs/FeatureUnlockedLayer.h"
 #include "game/screens/dialogs/WelcomeBackLayer.h"
+#include "game/screens/progression/AnimalopediaLayer.h"
 #include "game/screens/progression/ChooseAnimalLayer.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
@@ -118,9 +119,10 @@ void MainLayer::ShowNotEnoughGems(ScreenId returnId, int returnTab) {
     ShowOverlayMenu(ScreenId::NotEnoughGems, ScreenId::None, kNoTab, false);
 }
 
-void MainLayer::ShowAnimalopedia(int /*plot*/, AnimalKind kind, int /*index*/) {
+void MainLayer::ShowAnimalopedia(int plot, AnimalKind kind, int index) {
     animalopediaKind = kind;
     ShowOverlayMenu(ScreenId::Animalopedia);
+    GetMenuScene().GetMenuLayer<AnimalopediaLayer>(ScreenId::Animalopedia)->Setup(plot, kind, index);
 }
 
 void MainLayer::ShowChooseAnimal(int plot) {

@@ -79,6 +79,9 @@ std::optional<Vec2> LocateTag(int tag) {
     const auto item = Topmost([tag](const ShownItem& it) { return TaggedAround(it.node, tag) != nullptr; });
     if (!item) return std::nullopt;
     const Node* tagged = TaggedAround(item->node, tag);
+    // A list row may share its tag with the picture that takes its taps.
+    const auto picture = Topmost([&](const ShownItem& it) { return it.tag == tag && it.node->parent() == tagged; });
+    if (picture) return picture->box.centre();
     const bool useShownBox = tagged == item->node || tagged->worldBox().isEmpty();
     return (useShownBox ? item->box : tagged->worldBox()).centre();
 }

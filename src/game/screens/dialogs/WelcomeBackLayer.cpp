@@ -91,6 +91,7 @@ std::string WelcomeBackLayer::GetVideoAdWatchLogParam() const {
 void WelcomeBackLayer::HandleVideoAdDidHide() {
     MessageWindowLayer::HandleVideoAdDidHide();
     doubleButton->setVisible(false);
+    ReleasePawboxChance();
 
     MainLayer& zoo = *GetMainLayer();
     if (randomBelow(100) < kPawboxChancePercent) zoo.AcquirePawbox(false, kOfferName);

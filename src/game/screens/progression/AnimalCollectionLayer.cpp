@@ -85,6 +85,8 @@ void AnimalCollectionLayer::ShowTab(int tab) {
     UpdateContentContainerTab(static_cast<AnimalKind>(tab), false);
     GetMenuContentContainer(tab)->Show();
     ShowLinkInfo(true, Units(-100), page.currency);
+    // The hand points at the box, so a tap there must do what the plus beside it does.
+    currencyBox->setTag(ButtonTag::AddCurrency);
 
     if (!IsOpen(page))
         ShowLockedScreen(fmt::format("Unlock the {}th plot to discover {}!", page.plotsNeeded, page.lockedAnimals));

@@ -10,7 +10,7 @@ struct Description {
     std::string_view text;
 };
 
-/// Plot by plot. A page holds little more than the longest of these.
+/// Plot by plot, each between 305 and 631 characters.
 constexpr Description kDescriptions[] = {
     {"Lion",
      "Lions are one of the largest, strongest and powerful felines in the world. They are also the most sociable: "

@@ -1,8 +1,11 @@
 #include "game/actors/Animal.h"
 #include "game/actors/AnimalMotions.h"
 #include "game/actors/Mascot.h"
+#include "game/actors/VisitorKinds.h"
 #include "game/zoo/MainLayer.h"
 #include "support/GameTest.h"
+
+#include <fmt/core.h>
 
 namespace verdantia {
 namespace {
@@ -41,6 +44,24 @@ TEST_F(PuppetTest, EveryAnimalHasItsBodyEyesAndCard) {
                 }
             }
         }
+    }
+}
+
+TEST_F(PuppetTest, EveryVisitorAndMascotPoseHasItsBodyAndHead) {
+    Mascot& mascot = *zoo().ZooMascot;
+    for (int number = 1; number <= kVisitorKindCount; ++number) {
+        for (const char* limb : {"body", "head"}) {
+            const std::string picture = fmt::format("visitor{:02}_{}.png", number, limb);
+            EXPECT_TRUE(Engine::get().assetExists(picture)) << picture;
+        }
+    }
+
+    using enum MascotPose;
+    for (const MascotPose pose : {Welcome, IdleCash, Hotdog, Party, VideoForGems, NoGems, ReleaseAnimals,
+                                  ReleaseAnimalsResult, TokensWarning, TokensInfo, IsFun, NotHavingFun, RateGame}) {
+        mascot.Setup(&zoo(), pose);
+        EXPECT_TRUE(mascot.Body && mascot.Head) << mascot.GetFileNamePostfix();
+        mascot.Cleanup();
     }
 }
 

@@ -42,8 +42,8 @@ void View::open() {
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted_) fail("cannot open a display");
+    const bool firstTime = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (firstTime && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
     if (!headless_ && isUnwantedFallback()) {
         SDL_SetError("none was found");
         fail("cannot open a display");
@@ -55,6 +55,9 @@ void View::open() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    // The graphics driver stays until the process ends: it loses memory each time that it is unloaded.
+    if (firstTime && SDL_GL_LoadLibrary(nullptr) != 0) fail("cannot start OpenGL ES 2.0");
 
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -75,7 +78,6 @@ void View::close() {
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
-    if (std::exchange(videoStarted_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Renderer& View::renderer() {

@@ -49,7 +49,6 @@ private:
     bool headless_ = false;
     Size designSize_;
     float contentScale_ = 1;
-    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

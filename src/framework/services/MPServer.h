@@ -115,6 +115,7 @@ public:
     int lastSeasonWarScore = 0;
     bool warParticipatedInAtLeastOneSeason = false;
     std::vector<MPUserDetails> warSeasonUsers;
+    bool warSeasonScoresAnswered = false; ///< Tells an empty leaderboard from one that never arrived.
     std::int64_t campWarScoreIos = kUnknown;
     std::int64_t campWarScoreAndroid = kUnknown;
 

@@ -63,6 +63,7 @@ void MPServer::MPGetWarSeasonScores(Callback callback, int top) {
 
     Send(MPRequest::ForGame("getwarseasonscores").Signed("userid", userId).Signed("top", top),
          [this, callback = std::move(callback)](const std::string* body) {
+             warSeasonScoresAnswered = body != nullptr;
              Report(callback, body && ReadLeaderboard(*body));
              gettingWarSeasonScores = false;
          });

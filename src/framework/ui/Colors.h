@@ -17,6 +17,7 @@ constexpr Color kBrightGreen{146, 246, 30};
 constexpr Color kGlowGreen{178, 255, 108};
 constexpr Color kGlowYellow{244, 255, 171};
 constexpr Color kPlateBlue{19, 98, 172};
+constexpr Color kDeepBlue{0, 62, 109};
 constexpr Color kRowTeal{4, 39, 52};
 constexpr Color kBannerNavy{9, 6, 25};
 } // namespace color

@@ -4,6 +4,10 @@
 #include "framework/ui/MessageBoxLayer.h"
 #include "game/actors/HotdogLayer.h"
 #include "game/actors/ZooPartyLayer.h"
+#include "game/multiplayer/ChooseAvatarLayer.h"
+#include "game/multiplayer/MultiplayerLayer.h"
+#include "game/multiplayer/WarSeasonEndedLayer.h"
+#include "game/multiplayer/WarSeasonMissedLayer.h"
 #include "game/screens/dialogs/CloudSyncLayer.h"
 #include "game/screens/dialogs/CreditsLayer.h"
 #include "game/screens/dialogs/FeatureUnlockedLayer.h"
@@ -71,7 +75,10 @@ constexpr Registration kScreens[] = {
     {ScreenId::OpenPawbox, Create<OpenPawboxLayer>},
     {ScreenId::DailyRewards, Create<DailyRewardsLayer>},
     {ScreenId::ConfirmTokenUpgrade, Create<ConfirmTokenUpgradeLayer>},
+    {ScreenId::Multiplayer, Create<MultiplayerLayer>},
     {ScreenId::TellAFriend, Create<TellAFriendLayer>},
+    {ScreenId::WarSeasonEnded, Create<WarSeasonEndedLayer>},
+    {ScreenId::WarSeasonMissed, Create<WarSeasonMissedLayer>},
     {ScreenId::Settings, Create<SettingsLayer>},
     {ScreenId::Stats, Create<StatsLayer>},
     {ScreenId::Credits, Create<CreditsLayer>},
@@ -82,6 +89,7 @@ constexpr Registration kScreens[] = {
     {ScreenId::NotHavingFun, Create<NotHavingFunLayer>},
     {ScreenId::RateGame, Create<RateGameLayer>},
     {ScreenId::MessageBox, Create<MessageBoxLayer>},
+    {ScreenId::ChooseAvatar, Create<ChooseAvatarLayer>},
     {ScreenId::PlayerLevel, Create<PlayerLevelLayer>},
     {ScreenId::UpdateGameWarning, Create<UpdateGameWarningLayer>},
     {ScreenId::FeatureUnlocked, Create<FeatureUnlockedLayer>},

@@ -1,6 +1,7 @@
 #include "framework/app/Analytics.h"
 #include "framework/app/Dates.h"
 #include "framework/services/FacebookManager.h"
+#include "game/multiplayer/MultiplayerLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -10,11 +11,16 @@ void MainLayer::FBUserLogIn(const std::string& socialId) {
     fbUserId = socialId;
 }
 
+void MainLayer::FBUserLogIn() {
+    GetMultiplayerLayer().FBUserLogIn();
+}
+
 void MainLayer::FBUserLogOut() {
     fbUserId.clear();
     fbUserName.clear();
     fbUserNameTemp.clear();
     FBAddedFriendsIds.clear();
+    GetMultiplayerLayer().FBUserLogOut();
 }
 
 void MainLayer::FBFetchMeDetails(bool sendAnyway) {

@@ -111,6 +111,11 @@ void MainLayer::CollectWarAward() {
     AddWarAward(lastSeasonPosition);
 }
 
+void MainLayer::ForgetWarSeasonResult() {
+    lastSeasonPosition = kUnknown;
+    warPositionRecorded = false;
+}
+
 bool MainLayer::IsMPAvatarLocked(int avatar) const {
     return IsAvatarLocked(avatar, AnimalPlotsUnlocked, *this);
 }

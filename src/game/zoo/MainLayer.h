@@ -128,7 +128,6 @@ public:
 private:
     void ProduceWhileAway(double seconds);
     bool CanWelcomeBack() const;
-    void FinishFanpageVisit();
 
     // ---- Hints, visitors and windows that come by themselves (MainLayerPrompts.cpp) ----
 public:
@@ -709,6 +708,8 @@ public:
     void ShowMultiplayerRankMessage(bool playSound);
     void HideMultiplayerRankMessage();
     void CollectWarAward();
+    /// The last season's result has been paid or dismissed, and its window does not open again.
+    void ForgetWarSeasonResult();
 
     bool IsMPAvatarLocked(int avatar) const;
     int GetMPAvatarsUnlocked() const;
@@ -727,6 +728,9 @@ public:
 
 private:
     void ShowWarRankChange();
+
+    /// The result's window opens again if another replaced it unpaid; its achievements count only the first time.
+    bool warPositionRecorded = false;
 
     // ---- The social network (game/multiplayer/MainLayerSocial.cpp) ----
 public:

@@ -4,6 +4,7 @@
 #include "game/actors/Clown.h"
 #include "game/actors/HotdogStand.h"
 #include "game/app/GameManager.h"
+#include "game/multiplayer/MultiplayerLayer.h"
 #include "game/zoo/MainLayer.h"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ constexpr ComeBackNotification kComeBackNotifications[] = {
 };
 constexpr std::string_view kFossilNotification = "AssembleFossilStonePushNotification";
 
-constexpr int kWarsPlotCount = 5;
 constexpr float kDailyRewardsDelaySeconds = 3;
 constexpr double kRateLaterSeconds = 3 * kSecondsPerDay;
 
@@ -68,7 +68,8 @@ void MainLayer::BeginVisit() {
 }
 
 void MainLayer::RequestMultiplayerBadgeIfNameless() {
-    if (AnimalPlotsUnlocked >= kWarsPlotCount && playerName.empty() && !FacebookManager::Instance().IsLoggedIn())
+    if (AnimalPlotsUnlocked >= MultiplayerLayer::kPlotsToUnlock && playerName.empty() &&
+        !FacebookManager::Instance().IsLoggedIn())
         HUDMultiplayerWarnRequested = true;
 }
 
@@ -112,6 +113,7 @@ void MainLayer::OnApplicationEnterForeground() {
     BeginVisit();
     CancelLocalPushNotifications(false);
     CalcDeltaState();
+    if (std::exchange(FacebookFanpageVisitPending, false)) GetMultiplayerLayer().OnExternalTaskEnd();
     if (!IsServingHotdog() && ZooHotdogStand->GetState() == HotdogStand::State::Serving) ZooHotdogStand->Hide(true);
 
     TutorialMessageTime = 0;
@@ -152,6 +154,7 @@ void MainLayer::OnExternalTaskEnd() {
 
 void MainLayer::OnSocialShareDone(ShareResult result) {
     if (result != ShareResult::NotLoggedIn) return;
+    GetMultiplayerLayer().preselectedTab = MultiplayerTab::Social;
     if (sharedGameManager().inBackground)
         PendingOverlayMenu = ScreenId::Multiplayer;
     else

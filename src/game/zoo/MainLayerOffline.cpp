@@ -30,9 +30,7 @@ void MainLayer::CalcDeltaState() {
     IdleCashTotal = 0;
     for (const auto& plot : AnimalPlots) IdleCashTotal += plot->IdleCash;
 
-    if (!CanWelcomeBack())
-        FinishFanpageVisit();
-    else if (!IdleCashTotal.IsZero() && !IsOverlayShown(ScreenId::WelcomeBack))
+    if (CanWelcomeBack() && !IdleCashTotal.IsZero() && !IsOverlayShown(ScreenId::WelcomeBack))
         ShowWelcomeBack(secondsAway);
 }
 
@@ -53,11 +51,6 @@ void MainLayer::ProduceWhileAway(double seconds) {
 bool MainLayer::CanWelcomeBack() const {
     return !ExternalTaskRunning && PendingOverlayMenu == ScreenId::None && GameMode == Mode::Normal &&
            std::ranges::none_of(kScreensToKeep, IsOverlayShown);
-}
-
-void MainLayer::FinishFanpageVisit() {
-    if (!FacebookFanpageVisitPending) return;
-    FacebookFanpageVisitPending = false;
 }
 
 bool MainLayer::IsDoubleIdleCashAvailable() const {

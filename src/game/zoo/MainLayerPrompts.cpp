@@ -59,7 +59,7 @@ void MainLayer::ShowWarSeasonResult(double now) {
 
     if (placed) {
         ShowOverlayMenu(ScreenId::WarSeasonEnded);
-        RecordWarPosition();
+        if (!std::exchange(warPositionRecorded, true)) RecordWarPosition();
     } else if (warParticipatedInAtLeastOneSeason) {
         ShowOverlayMenu(ScreenId::WarSeasonMissed);
     }
@@ -68,6 +68,7 @@ void MainLayer::ShowWarSeasonResult(double now) {
     MeWarRank = MeWarRankPrev = kUnknown;
     WarRankMessageTime = 0;
     lastGetMeRankTimestamp = now;
+    UpdateScoreLabel();
 }
 
 void MainLayer::RecordWarPosition() {

@@ -3,6 +3,7 @@
 #include "framework/ui/SharedMenuLayer.h"
 #include "game/actors/Mascot.h"
 #include "game/app/GameManager.h"
+#include "game/multiplayer/MultiplayerLayer.h"
 #include "game/screens/dialogs/FeatureUnlockedLayer.h"
 #include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/screens/progression/AnimalopediaLayer.h"
@@ -164,9 +165,13 @@ void MainLayer::FollowUpClosedScreen(ScreenId id) {
     case ScreenId::Hotdog: FinishTutorialStep(TutorialStep::ServeHotdog); break;
     case ScreenId::ZooParty: FinishTutorialStep(TutorialStep::ZooParty); break;
     case ScreenId::SpinAndWin: FirstSpinAndWinDone = true; break;
-    case ScreenId::WarSeasonEnded: lastSeasonPosition = kUnknown; break;
+    case ScreenId::WarSeasonEnded: ForgetWarSeasonResult(); break;
+    case ScreenId::Multiplayer: UpdateScoreLabel(); break;
     case ScreenId::ConfirmTokenUpgrade: ShowMainMenu(); break;
-    case ScreenId::ChooseAvatar: ShowOverlayMenu(ScreenId::Multiplayer); break;
+    case ScreenId::ChooseAvatar:
+        GetMultiplayerLayer().preselectedTab = MultiplayerTab::Settings;
+        ShowOverlayMenu(ScreenId::Multiplayer);
+        break;
     case ScreenId::Animalopedia:
         KeepScrollPosition(ScreenId::AnimalCollection);
         ShowOverlayMenu(ScreenId::AnimalCollection);

@@ -3,6 +3,7 @@
 #include "framework/ui/MenuScene.h"
 #include "framework/ui/SharedMenuLayer.h"
 #include "game/app/GameManager.h"
+#include "game/multiplayer/MultiplayerLayer.h"
 #include "game/zoo/MainLayer.h"
 
 #include <fmt/core.h>
@@ -81,7 +82,9 @@ void FeatureUnlockedLayer::MenuCallback(Node* sender) {
 }
 
 void FeatureUnlockedLayer::Discover() {
-    GetMainLayer()->ShowOverlayMenu(PresentationOf(feature).screen);
+    const ScreenId screen = PresentationOf(feature).screen;
+    if (screen == ScreenId::Multiplayer) GetMultiplayerLayer().preselectedTab = MultiplayerTab::War;
+    GetMainLayer()->ShowOverlayMenu(screen);
 }
 
 void FeatureUnlockedLayer::ShowAnimalCollection() {

@@ -4,6 +4,7 @@
 #include "framework/services/SocialGamingManager.h"
 #include "framework/services/URLHelper.h"
 #include "game/app/GameManager.h"
+#include "game/app/SupportEmail.h"
 #include "game/screens/dialogs/SettingsContentContainer.h"
 #include "game/screens/dialogs/SettingsItem.h"
 #include "game/zoo/MainLayer.h"
@@ -48,11 +49,6 @@ void SwitchMusic() {
     } else {
         manager.StopMusic();
     }
-}
-
-void WriteToSupport() {
-    GameManager::SendEmail("Verdantia - Problem, Idea, Suggestion", "",
-                           platform::Platform::get().settings.supportAddress);
 }
 
 struct Setting {

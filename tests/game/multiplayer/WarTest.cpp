@@ -225,6 +225,15 @@ TEST_F(WarTest, TheWaitForANameEndsWithAnUpdateThatTheTabDidNotSend) {
     play("expect \"updating name\"\nwait 0.1\nexpect no \"updating name\"\nexpect \"Zoe\"");
 }
 
+TEST_F(WarTest, AShareThatNeedsALogInOpensTheSocialTabOnce) {
+    startAs("Zoe");
+    zoo().OnSocialShareDone(ShareResult::NotLoggedIn);
+    play("wait 0.5\nexpect \"Connect and get\"");
+    close();
+    openWars();
+    play("expect \"Rival 001\"");
+}
+
 TEST_F(WarTest, WithoutASeasonTheLeaderboardCountsDownOrAsksForAnUpdate) {
     startAs("Zoe");
     zoo().warSeason = MPServer::kNoSeason;

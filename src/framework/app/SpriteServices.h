@@ -33,7 +33,7 @@ public:
     /// True from going to the background until the return.
     bool inBackground = false;
     /// Lets world objects keep their frames in the map above.
-    bool spriteFrameMappingEnabled = false;
+    bool useSpriteFrameMap = false;
 
 private:
     struct DeferredTexture {

@@ -17,7 +17,7 @@ const Picture* FindFrame(std::string_view name) {
 bool GameObject::IsFrameDisplayed(const std::string& name, const Sprite* sprite) const {
     if (!sprite) return false;
     GameManagerBase& manager = GameManagerBase::Instance();
-    const bool mapping = manager.spriteFrameMappingEnabled;
+    const bool mapping = manager.useSpriteFrameMap;
     const Picture* frame = mapping ? manager.GetSpriteFrameMappedByName(typeName, name) : nullptr;
     if (!frame) {
         frame = FindFrame(name);

@@ -63,9 +63,9 @@ std::string MainLayer::FormatScore(int score) {
 void MainLayer::MPOnGetMeRank(int rank) {
     MeWarRankPrev = std::exchange(MeWarRank, rank);
     if (rank < 1) return;
-    if (rank != MeWarRankPrev || WarRankFirstSinceShown) WarRankMessageTime = kRankMessageSeconds;
-    WarRankMessageAsNew = true;
-    WarRankFirstSinceShown = false;
+    if (rank != MeWarRankPrev || rankMessageForce) rankMessageTime = kRankMessageSeconds;
+    rankMessageSound = true;
+    rankMessageForce = false;
 }
 
 void MainLayer::ShowMultiplayerRankMessage(bool playSound) {

@@ -720,11 +720,11 @@ public:
     void MPOnSaveData() override;
 
     /// Seconds left for the rank bubble.
-    float WarRankMessageTime = 0;
+    float rankMessageTime = 0;
     /// The bubble's next showing plays its sound.
-    bool WarRankMessageAsNew = false;
+    bool rankMessageSound = false;
     /// The next rank reply shows the bubble even if the rank is unchanged.
-    bool WarRankFirstSinceShown = false;
+    bool rankMessageForce = false;
 
 private:
     void ShowWarRankChange();

@@ -75,7 +75,7 @@ void MainLayer::RequestMultiplayerBadgeIfNameless() {
 
 void MainLayer::PrepareForOnShow() {
     LastReleaseSwishTime = 0;
-    WarRankFirstSinceShown = true;
+    rankMessageForce = true;
     RequestMultiplayerBadgeIfNameless();
     campWarScoreIos = campWarScoreAndroid = kUnknown;
     DailyRewardsAutoShowDelay = kDailyRewardsDelaySeconds;

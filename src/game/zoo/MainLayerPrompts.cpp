@@ -66,7 +66,7 @@ void MainLayer::ShowWarSeasonResult(double now) {
     newWarSeason = false;
     warParticipatedInAtLeastOneSeason = true;
     MeWarRank = MeWarRankPrev = kUnknown;
-    WarRankMessageTime = 0;
+    rankMessageTime = 0;
     lastGetMeRankTimestamp = now;
     UpdateScoreLabel();
 }
@@ -82,11 +82,11 @@ void MainLayer::RecordWarPosition() {
 }
 
 void MainLayer::UpdateWarRankBubble(float dt) {
-    if (WarRankMessageTime <= 0 || !HUDMultiplayer->isVisible()) return;
-    if (CountDown(WarRankMessageTime, dt))
+    if (rankMessageTime <= 0 || !HUDMultiplayer->isVisible()) return;
+    if (CountDown(rankMessageTime, dt))
         HideMultiplayerRankMessage();
     else if (!HUDWarRankBubble->isVisible())
-        ShowMultiplayerRankMessage(std::exchange(WarRankMessageAsNew, false));
+        ShowMultiplayerRankMessage(std::exchange(rankMessageSound, false));
 }
 
 void MainLayer::AskHavingFunQuestion() {

@@ -185,7 +185,7 @@ void MainLayer::MenuCallback(Node* sender) {
         break;
     case ButtonTag::Multiplayer:
         HUDMultiplayerWarnRequested = false;
-        WarRankMessageTime = 0;
+        rankMessageTime = 0;
         ShowOverlayMenu(ScreenId::Multiplayer);
         break;
     case ButtonTag::Spawn: SetGameMode(Mode::Spawning); break;

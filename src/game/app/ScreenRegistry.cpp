@@ -22,6 +22,7 @@
 #include "game/screens/dialogs/UpdateGameWarningLayer.h"
 #include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/screens/dialogs/WelcomeToZooLayer.h"
+#include "game/screens/minigames/FossilStoneAssembleLayer.h"
 #include "game/screens/progression/AchievementsLayer.h"
 #include "game/screens/progression/AnimalCollectionLayer.h"
 #include "game/screens/progression/AnimalopediaLayer.h"
@@ -92,6 +93,7 @@ constexpr Registration kScreens[] = {
     {ScreenId::ChooseAvatar, Create<ChooseAvatarLayer>},
     {ScreenId::PlayerLevel, Create<PlayerLevelLayer>},
     {ScreenId::UpdateGameWarning, Create<UpdateGameWarningLayer>},
+    {ScreenId::FossilStoneAssemble, Create<FossilStoneAssembleLayer>},
     {ScreenId::FeatureUnlocked, Create<FeatureUnlockedLayer>},
     {ScreenId::GameLink, Create<GameLinkLayer>},
     {ScreenId::TimeSkip, Create<TimeSkipLayer>},

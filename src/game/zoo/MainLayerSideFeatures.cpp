@@ -1,5 +1,7 @@
 #include "framework/app/Dates.h"
 #include "framework/services/LocalPushNotificationManager.h"
+#include "framework/ui/MenuScene.h"
+#include "game/screens/minigames/FossilStoneAssembleLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -45,7 +47,13 @@ bool MainLayer::IsMythicalMemoryGameAllowed() const {
 }
 
 void MainLayer::UpdateFossilStonePartItems(double seconds) {
-    for (int stack = 0; stack < kFossilStackCount; ++stack) RefillFossilStack(stack, seconds);
+    auto* screen = IsOverlayShown(ScreenId::FossilStoneAssemble)
+                       ? GetMenuScene().GetMenuLayer<FossilStoneAssembleLayer>(ScreenId::FossilStoneAssemble)
+                       : nullptr;
+    for (int stack = 0; stack < kFossilStackCount; ++stack) {
+        const int added = RefillFossilStack(stack, seconds);
+        for (int item = 0; screen && item < added; ++item) screen->OnStonePartItemCountChange(stack, 1, true);
+    }
 }
 
 void MainLayer::AcquireFossilStonePartItem(int stack, bool free) {

@@ -336,7 +336,8 @@ void FossilStoneAssembleLayer::OnStonePartItemCountChange(int type, int change, 
         column.countLabel->stopAllActions();
         column.countLabel->setScale(1.2f);
         column.countLabel->runAction(act::scaleTo(0.5f, kCountScale));
-        if (popup) GetMainLayer()->SpawnItemCollect(this, column.part->position(), "+1", "");
+        if (popup && column.part->isVisible())
+            GetMainLayer()->SpawnItemCollect(this, column.part->position(), "+1", "");
     }
     UpdateStonePartItems(type);
 }

@@ -1,5 +1,5 @@
-// The fossil-stone screen's rules that need a look at every frame. Its tutorial, the buying and the payment across
-// launches are played in the scenarios.
+// The fossil-stone screen's timings, which need a look at every frame. The tutorial's taps, the buying and the payment
+// across launches are played in the scenarios.
 #include "drive/ShownItems.h"
 #include "framework/ui/Layout.h"
 #include "framework/ui/MenuScene.h"
@@ -8,7 +8,7 @@
 #include "game/zoo/MainLayer.h"
 #include "support/GameTest.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace verdantia {
 namespace {
@@ -113,6 +113,37 @@ TEST_F(FossilStonesTest, APartFliesOverTheMiddleOfItsPathAndLandsInTwoThirdsOfAS
 
     game.Wait(1 / 3.0 + kFrame);
     EXPECT_EQ(part->parent(), nullptr);
+}
+
+using FossilStoneTutorialTest = GameTest;
+
+TEST_F(FossilStoneTutorialTest, ItsPromptComesASecondAfterEachTextAndPulsesOnceASecond) {
+    play("include fixtures/late-zoo.txt\nstage FossilStoneAssembleTutorialDone 0\nrelaunch\nwait 1\ntaptag 61");
+    const auto prompt = []() -> const Node* {
+        for (const ShownItem& item : ShownItems()) {
+            if (item.isLabel && item.ShowsText("TAP TO CONTINUE")) return item.node;
+        }
+        return nullptr;
+    };
+    for (int text = 0; text < 2; ++text) {
+        // The tap took two of the frames.
+        int frames = 2;
+        for (; !prompt() && frames < 120; ++frames) game.Frame();
+        EXPECT_NEAR(frames, 60, 2);
+
+        int faintest = kOpaque;
+        int brightestSince = 0;
+        for (int frame = 0; frame < 66; ++frame) {
+            game.Frame();
+            const int opacity = prompt()->opacity();
+            if (opacity < faintest) brightestSince = 0;
+            faintest = std::min(faintest, opacity);
+            brightestSince = std::max(brightestSince, opacity);
+        }
+        EXPECT_NEAR(faintest, kOpaque / 2, 3);
+        EXPECT_GE(brightestSince, kOpaque - 5);
+        play("tap \"TAP TO CONTINUE\"");
+    }
 }
 
 } // namespace

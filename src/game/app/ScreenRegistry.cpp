@@ -23,6 +23,7 @@
 #include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/screens/dialogs/WelcomeToZooLayer.h"
 #include "game/screens/minigames/FossilStoneAssembleLayer.h"
+#include "game/screens/minigames/SpinAndWinLayer.h"
 #include "game/screens/progression/AchievementsLayer.h"
 #include "game/screens/progression/AnimalCollectionLayer.h"
 #include "game/screens/progression/AnimalopediaLayer.h"
@@ -74,6 +75,7 @@ constexpr Registration kScreens[] = {
     {ScreenId::WildlifeTokens, Create<WildlifeTokensLayer>},
     {ScreenId::Pawboxes, Create<PawboxesLayer>},
     {ScreenId::OpenPawbox, Create<OpenPawboxLayer>},
+    {ScreenId::SpinAndWin, Create<SpinAndWinLayer>},
     {ScreenId::DailyRewards, Create<DailyRewardsLayer>},
     {ScreenId::ConfirmTokenUpgrade, Create<ConfirmTokenUpgradeLayer>},
     {ScreenId::Multiplayer, Create<MultiplayerLayer>},

@@ -198,8 +198,9 @@ void SpinAndWinLayer::UpdateState(float dt) {
     }
 }
 
+/// Also wants prizes on the wheel, which a spin that reaches the zoo while the wheel stands empty does not bring.
 bool SpinAndWinLayer::CanSpinTheWheel() const {
-    return state == State::Ready && GetMainLayer()->SpinAndWinSpinsCount >= 1;
+    return state == State::Ready && GetMainLayer()->SpinAndWinSpinsCount >= 1 && HasRewardsSetup();
 }
 
 void SpinAndWinLayer::SetupRewards() {

@@ -36,6 +36,9 @@ constexpr float kFadeBackSeconds = 0.5f;
 constexpr Color kDimmed{100, 100, 100};
 constexpr float kMessageScale = 0.8f;
 constexpr float kMessageX = -720;
+/// Of the plate that offers the free spin, from the centre.
+constexpr Vec2 kClaimPlace{790, -30};
+constexpr float kClaimButtonBelow = 70;
 
 struct PrizeLook {
     std::string_view picture;
@@ -76,7 +79,8 @@ void SpinAndWinLayer::init() {
 }
 
 void SpinAndWinLayer::CreateMenuItems(MenuItems& items) {
-    claimButton = AddButton(items, ButtonTag::WatchVideo, "Claim", FromCentre(790, -100), {.images = "btn2"});
+    claimButton = AddButton(items, ButtonTag::WatchVideo, "Claim",
+                            FromCentre(kClaimPlace.x, kClaimPlace.y - kClaimButtonBelow), {.images = "btn2"});
 }
 
 void SpinAndWinLayer::OnShow() {
@@ -132,7 +136,7 @@ void SpinAndWinLayer::CreateScene() {
     spinsText = whileShown.AddLabel("", From(spinsPlate, 30, 4),
                                     {.scale = 0.75f, .anchor = anchor::kLeft, .color = color::kCounterGold});
 
-    claimPlate = whileShown.AddPicture("spinandwin_claim_label.png", FromCentre(790, -30));
+    claimPlate = whileShown.AddPicture("spinandwin_claim_label.png", FromCentre(kClaimPlace.x, kClaimPlace.y));
     claimText = whileShown.AddLabel("Watch a trailer to claim your free spin", From(claimPlate, 0, 90),
                                     {.scale = 0.6f, .width = 400, .visible = false});
     countdownCaption = whileShown.AddLabel("FREE SPIN IN", From(claimText, 0, 22), {.scale = 0.6f, .visible = false});

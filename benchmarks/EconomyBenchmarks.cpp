@@ -1,7 +1,9 @@
 // The heavy sums, and the save.
 
 #include "LateZoo.h"
+#include "Runs.h"
 #include "engine/io/Files.h"
+#include "framework/ui/MenuScene.h"
 #include "game/app/GameManager.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
@@ -29,12 +31,17 @@ double Timed(Work work) {
 void YearAway(benchmark::State& state) {
     LateZoo game;
     for (auto _ : state) {
-        // Going to the background saves; what counts here is the coming back.
+        // The welcome of the last return is closed, and going to the background saves. What counts is the coming back,
+        // up to the end of its first frame, in which the welcome shows.
+        MainLayer::GetMenuScene().HideOverlayMenu(false);
+        game.Frame();
         Engine::get().enterBackground();
-        state.SetIterationTime(Timed([&] { game.Away(kSecondsPerYear); }));
+        state.SetIterationTime(Timed([&] {
+            game.Away(kSecondsPerYear);
+            game.Frame();
+        }));
     }
 }
-BENCHMARK(YearAway)->UseManualTime()->Iterations(20);
 
 void MaxPreview(benchmark::State& state) {
     LateZoo game;
@@ -44,7 +51,6 @@ void MaxPreview(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& plot : zoo.AnimalPlots) plot->UpdateSpawnPriceInfo();
 }
-BENCHMARK(MaxPreview);
 
 std::map<std::string, SavedValues::Value> Snapshot(const SavedValues& values) {
     std::map<std::string, SavedValues::Value> snapshot;
@@ -108,7 +114,14 @@ void Autosave(benchmark::State& state) {
     state.counters["rows"] = {rowsInAll, benchmark::Counter::kAvgIterations};
     state.counters["bare_seconds"] = {bareSeconds, benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(Autosave)->UseManualTime()->Iterations(40);
 
 } // namespace
+
+void RegisterEconomyBenchmarks(const Runs& runs) {
+    benchmark::RegisterBenchmark("YearAway", YearAway)->UseManualTime()->Iterations(runs(20));
+    auto* preview = benchmark::RegisterBenchmark("MaxPreview", MaxPreview);
+    if (runs.smoke) preview->Iterations(1);
+    benchmark::RegisterBenchmark("Autosave", Autosave)->UseManualTime()->Iterations(runs(40));
+}
+
 } // namespace verdantia

@@ -2,6 +2,7 @@
 
 #include "Allocations.h"
 #include "LateZoo.h"
+#include "Runs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Sprite.h"
@@ -21,7 +22,6 @@ void FrameLogic(benchmark::State& state) {
     LateZoo game(static_cast<int>(state.range(0)));
     for (auto _ : state) game.Frame();
 }
-BENCHMARK(FrameLogic)->Arg(1)->Arg(kLateAnimalsPerPlot)->Iterations(kFrames);
 
 std::size_t HashTexts(const Node& node) {
     const auto* label = dynamic_cast<const TextNode*>(&node);
@@ -48,7 +48,6 @@ void SteadyFrames(benchmark::State& state) {
         state.counters["allocations"] += static_cast<double>(allocations);
     }
 }
-BENCHMARK(SteadyFrames)->Iterations(kFrames);
 
 void DrawRepeatedly(benchmark::State& state) {
     const auto draw = [] {
@@ -66,7 +65,6 @@ void DrawnZoo(benchmark::State& state) {
     game.Wait(30);
     DrawRepeatedly(state);
 }
-BENCHMARK(DrawnZoo)->UseRealTime();
 
 void DrawnBackground(benchmark::State& state) {
     LateZoo game;
@@ -76,7 +74,17 @@ void DrawnBackground(benchmark::State& state) {
     game.Frame();
     DrawRepeatedly(state);
 }
-BENCHMARK(DrawnBackground)->UseRealTime();
 
 } // namespace
+
+void RegisterFrameBenchmarks(const Runs& runs) {
+    benchmark::RegisterBenchmark("FrameLogic", FrameLogic)->Arg(1)->Arg(kLateAnimalsPerPlot)->Iterations(runs(kFrames));
+    benchmark::RegisterBenchmark("SteadyFrames", SteadyFrames)->Iterations(runs(kFrames));
+    for (auto* drawn : {benchmark::RegisterBenchmark("DrawnZoo", DrawnZoo),
+                        benchmark::RegisterBenchmark("DrawnBackground", DrawnBackground)}) {
+        drawn->UseRealTime();
+        if (runs.smoke) drawn->Iterations(1);
+    }
+}
+
 } // namespace verdantia

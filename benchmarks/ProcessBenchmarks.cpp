@@ -1,6 +1,7 @@
 // What only a whole process shows: the time to launch, the peak memory, and the processor's use while minimised.
 
 #include "LateZoo.h"
+#include "Runs.h"
 #include "engine/base/Clock.h"
 
 #include <benchmark/benchmark.h>
@@ -9,12 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <map>
 
 namespace verdantia {
 namespace {
 
 constexpr int kLaunches = 10;
+constexpr double kSecondsMinimised = 3;
 
 /// A data folder that holds a late zoo, saved just now by the real clock.
 class SavedLateZoo : public TemporaryFolder {
@@ -27,8 +31,15 @@ public:
     }
 };
 
-/// Runs a probe offscreen to its end, and gives the numbers that it printed.
-std::vector<double> RunProbe(std::vector<std::string> words) {
+using Figures = std::map<std::string, double>;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Runs a probe offscreen to its end, and gives the figures that it printed. Its "first_frame" becomes the seconds
+/// from the start of the process.
+Figures RunProbe(std::vector<std::string> words) {
     const TemporaryFolder folder;
     const std::string output = folder.path() + "output";
     posix_spawn_file_actions_t files;
@@ -42,42 +53,54 @@ std::vector<double> RunProbe(std::vector<std::string> words) {
     arguments.push_back(nullptr);
     pid_t child = 0;
     int status = -1;
+    const double start = SteadySeconds();
     if (posix_spawn(&child, arguments[0], &files, nullptr, arguments.data(), environ) == 0) waitpid(child, &status, 0);
     posix_spawn_file_actions_destroy(&files);
     if (status != 0) throw std::runtime_error(words[0] + " failed");
 
-    std::vector<double> numbers;
+    Figures figures;
     std::ifstream printed(output);
-    for (double number = 0; printed >> number;) numbers.push_back(number);
-    return numbers;
+    std::string name;
+    for (double value = 0; printed >> name >> value;) figures[name] = value;
+    figures.at("first_frame") -= start;
+    return figures;
 }
 
 void LaunchRepeatedly(benchmark::State& state, const std::vector<std::string>& command) {
     // Once unmeasured, for the graphics driver's shader cache.
     RunProbe(command);
-    for (auto _ : state) state.counters["peak_mb"] = RunProbe(command).at(0);
+    for (auto _ : state) {
+        const Figures figures = RunProbe(command);
+        state.SetIterationTime(figures.at("first_frame"));
+        state.counters["peak_mb"] = figures.at("peak_mb");
+    }
 }
 
 void LaunchGame(benchmark::State& state) {
     const SavedLateZoo folder;
     LaunchRepeatedly(state, {GAME_PROBE, folder.path()});
 }
-BENCHMARK(LaunchGame)->UseRealTime()->Iterations(kLaunches);
 
 void LaunchBareWindow(benchmark::State& state) {
     LaunchRepeatedly(state, {BARE_WINDOW});
 }
-BENCHMARK(LaunchBareWindow)->UseRealTime()->Iterations(kLaunches);
 
-void Minimised(benchmark::State& state) {
+void Minimised(benchmark::State& state, double seconds) {
     const SavedLateZoo folder;
     for (auto _ : state) {
-        const std::vector<double> figures = RunProbe({GAME_PROBE, folder.path(), "minimised"});
-        state.counters["frames"] = figures.at(0);
-        state.counters["core_share"] = figures.at(1);
+        const Figures figures = RunProbe({GAME_PROBE, folder.path(), "minimised", std::to_string(seconds)});
+        state.counters["frames"] = figures.at("frames");
+        state.counters["core_share"] = figures.at("core_share");
     }
 }
-BENCHMARK(Minimised)->UseRealTime()->Iterations(1);
 
 } // namespace
+
+void RegisterProcessBenchmarks(const Runs& runs) {
+    for (auto* launch : {benchmark::RegisterBenchmark("LaunchGame", LaunchGame),
+                         benchmark::RegisterBenchmark("LaunchBareWindow", LaunchBareWindow)})
+        launch->UseManualTime()->Iterations(runs(kLaunches));
+    benchmark::RegisterBenchmark("Minimised", Minimised, runs.Seconds(kSecondsMinimised))->UseRealTime()->Iterations(1);
+}
+
 } // namespace verdantia

@@ -1,11 +1,15 @@
-// Runs the benchmarks, then sets each figure beside its target. Google Benchmark's options apply.
+// Runs the benchmarks, then sets each figure beside its target. Google Benchmark's options apply, and --smoke runs
+// each benchmark once, to show that all of them still work; its figures mean nothing.
 
+#include "Runs.h"
 #include "engine/base/Log.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -53,18 +57,36 @@ void PrintTargets(const Figures& of) {
         {"minimised, percent of a core", of["Minimised.core_share"] * 100, 1},
     };
     fmt::print("\n{:<50}{:>10}{:>10}\n", "", "measured", "at most");
-    for (const auto& [what, figure, limit] : targets)
-        if (!std::isnan(figure))
-            fmt::print("{:<50}{:>10.3f}{:>10}{}\n", what, figure, limit, figure > limit ? "  over" : "");
+    int misses = 0;
+    for (const auto& [what, figure, limit] : targets) {
+        if (std::isnan(figure)) continue;
+        const bool missed = figure > limit;
+        misses += missed;
+        fmt::print("{:<50}{:>10.3f}{:>10}  {}\n", what, figure, limit, missed ? "MISSED" : "met");
+    }
+    if (misses > 0) fmt::print("\n{} of the targets missed\n", misses);
+}
+
+/// Takes --smoke out of the arguments.
+bool TakeSmoke(int& argc, char** argv) {
+    char** end =
+        std::remove_if(argv + 1, argv + argc, [](const char* word) { return std::string_view(word) == "--smoke"; });
+    const bool smoke = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    return smoke;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     verdantia::setLogSink([](std::string_view) {});
+    const verdantia::Runs runs{.smoke = TakeSmoke(argc, argv)};
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    verdantia::RegisterFrameBenchmarks(runs);
+    verdantia::RegisterEconomyBenchmarks(runs);
+    verdantia::RegisterProcessBenchmarks(runs);
 
     Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);

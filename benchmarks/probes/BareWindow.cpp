@@ -15,5 +15,6 @@ int main(int, char**) {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
+    PrintFirstFrameTime();
     EndProbe();
 }

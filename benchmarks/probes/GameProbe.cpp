@@ -1,6 +1,7 @@
 // Starts the game as `verdantia` does and ends the moment the zoo's first frame is on the screen.
-// Usage: game-probe DATA_FOLDER [minimised]
-// With "minimised" it then minimises for a while, and prints the frames drawn and the share of a core used meanwhile.
+// Usage: game-probe DATA_FOLDER [minimised SECONDS]
+// With "minimised" it then minimises, settles for a third of SECONDS, and prints the frames drawn and the share of a
+// core used in the SECONDS after.
 
 #include "EndProbe.h"
 #include "desktop/DesktopGame.h"
@@ -8,17 +9,17 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <ctime>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace verdantia {
 namespace {
 
-void StayMinimised(Engine& engine) {
-    constexpr std::chrono::seconds kSettling{1};
-    constexpr std::chrono::seconds kMeasuring{3};
+void StayMinimised(Engine& engine, double seconds) {
+    const std::chrono::duration<double> measuring(seconds);
     SDL_PumpEvents();
     SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_PushEvent(&minimise);
@@ -26,16 +27,17 @@ void StayMinimised(Engine& engine) {
     const long framesBefore = engine.stats().framesDrawn;
     double processorSeconds = 0;
     std::thread watcher([&] {
-        std::this_thread::sleep_for(kSettling);
+        std::this_thread::sleep_for(measuring / 3);
         const std::clock_t start = std::clock();
-        std::this_thread::sleep_for(kMeasuring);
+        std::this_thread::sleep_for(measuring);
         processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     });
     engine.run();
     watcher.join();
-    fmt::print("{} {}\n", engine.stats().framesDrawn - framesBefore, processorSeconds / kMeasuring.count());
+    PrintFigure("frames", static_cast<double>(engine.stats().framesDrawn - framesBefore));
+    PrintFigure("core_share", processorSeconds / seconds);
 }
 
 } // namespace
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     game.Launch();
     while (!DesktopGame::HasReachedZoo()) game.engine.runFrame(Engine::Draw::Yes);
     glFinish();
-    if (argc > 2) StayMinimised(game.engine);
+    PrintFirstFrameTime();
+    if (argc > 3 && std::string_view(argv[2]) == "minimised") StayMinimised(game.engine, std::stod(argv[3]));
     EndProbe();
 }

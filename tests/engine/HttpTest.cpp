@@ -3,6 +3,8 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+#include <atomic>
+
 namespace verdantia {
 namespace {
 
@@ -52,6 +54,21 @@ TEST_F(Requests, FailOnErrorsStallsFloodsAndOtherProtocols) {
         EXPECT_EQ(response.body, "");
         EXPECT_NE(response.error, "");
     }
+}
+
+TEST_F(Requests, GoToAnHttpsServerOnlyIfItsCertificateIsTrusted) {
+    std::atomic<int> answered = 0;
+    const LoopbackServer impostor(
+        [&](const LoopbackServer::Request&) {
+            ++answered;
+            return LoopbackServer::Reply{"secret"};
+        },
+        LoopbackServer::Security::SelfSigned);
+    const HttpResponse response = fetch({HttpRequest::Method::Post, impostor.url(), "code=1"});
+    EXPECT_FALSE(response.succeeded());
+    EXPECT_EQ(response.body, "");
+    EXPECT_NE(response.error, "");
+    EXPECT_EQ(answered, 0);
 }
 
 } // namespace

@@ -9,6 +9,9 @@ namespace verdantia {
 /// A real HTTP server on a free port of 127.0.0.1. The handler runs on the server's threads, one call at a time.
 class LoopbackServer {
 public:
+    /// `SelfSigned` speaks HTTPS with a certificate for 127.0.0.1 that no authority has signed.
+    enum class Security { Plain, SelfSigned };
+
     struct Request {
         std::string method;
         std::string path;
@@ -23,10 +26,10 @@ public:
         bool stall = false;
     };
 
-    explicit LoopbackServer(std::function<Reply(const Request&)> handler);
+    explicit LoopbackServer(std::function<Reply(const Request&)> handler, Security security = Security::Plain);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:PORT"
+    /// "http://127.0.0.1:PORT", or "https://..."
     std::string url() const;
 
 private:

@@ -313,14 +313,15 @@ TEST_F(MPServerTest, ReadsTheLeaderboard) {
             client.MPGetWarSeasonScores({}, 100); // Dropped: the flag is still set.
         },
         100);
-    answer("n=TERROR&s=900&a=3&os=1&fb=1_a-B,,n=Bo&mes=80&fb=../../x&me=0,n=Cy&broken&s=5,n=X&a=1&mep=57&s=4,");
+    answer("n=TERROR&s=900&a=3&os=1&fb=1_a-B,,n=Bo&mes=80&fb=../../x&me=0,n=Cy&broken&s=5,n=Di&s=&a=99999999999&os=x,"
+           "n=X&a=1&mep=57&s=4,");
 
     Lines rows;
     for (const MPUserDetails& row : client.warSeasonUsers)
         rows.push_back(fmt::format("{} {} {} a{} os{} [{}]{}", row.position, row.name, row.score, row.avatarId,
                                    static_cast<int>(row.platform), row.fbUserId, row.isMe ? " me" : ""));
     EXPECT_EQ(rows, (Lines{"1 TERROR 900 a3 os1 [1_a-B]", "2 Bo 80 a0 os-1 [] me", "3 Cy 0 a0 os-1 []",
-                           "57 Social 4 a9 os3 [] me"}));
+                           "4 Di 0 a0 os-1 []", "57 Social 4 a9 os3 [] me"}));
     EXPECT_EQ(result, true);
     EXPECT_FALSE(client.gettingWarSeasonScores);
 

@@ -1,11 +1,15 @@
 #include "game/actors/Animal.h"
 #include "game/actors/AnimalMotions.h"
+#include "game/actors/GiftWobble.h"
 #include "game/actors/Mascot.h"
 #include "game/actors/VisitorKinds.h"
 #include "game/zoo/MainLayer.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace verdantia {
 namespace {
@@ -98,6 +102,24 @@ TEST_F(PuppetTest, AnAnimalBreathesBlinksAndChangesPace) {
     game.Wait(0.2);
     EXPECT_NEAR(lion.Body->scaleY(), 0.95f, 0.005f);
     EXPECT_EQ(lion.Head->runningActionCount(), 1);
+}
+
+TEST_F(PuppetTest, AGiftBoxShakesFromItsFirstFrameSevenTimesAndThenRestsThreeSeconds) {
+    Node* box = zoo().addChild(make<Node>());
+    GiftWobble wobble;
+    // Steps of 1/64 s turn the box by exactly 1.875 degrees.
+    std::vector<float> angles;
+    for (int frame = 0; frame < 4 * 64; ++frame) {
+        wobble.Update(box, 1 / 64.0f);
+        angles.push_back(box->rotation());
+    }
+    EXPECT_EQ(angles[0], 1.875f);
+
+    const auto rest = std::ranges::find(angles, 0.0f);
+    ASSERT_NE(rest, angles.end());
+    EXPECT_EQ(std::count_if(angles.begin(), rest, [](float angle) { return std::abs(angle) == 6; }), 7);
+    EXPECT_EQ(std::count(rest, rest + 3 * 64, 0.0f), 3 * 64);
+    EXPECT_NE(rest[3 * 64 + 1], 0);
 }
 
 TEST_F(PuppetTest, TheMascotLeavesNothingOfItsLastPose) {

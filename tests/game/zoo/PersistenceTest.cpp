@@ -148,6 +148,16 @@ TEST_F(ZooPersistence, ACloudRestoreReplacesTheZooAndSavesItLocally) {
     EXPECT_EQ(Differences(inCloud, SaveAll()), (Keys{"CLCounter", "WSCL", "WarSeason"}));
     EXPECT_EQ(zoo().GetCashProductionPerTime(1), production);
     EXPECT_TRUE(zoo().startingSession);
+
+    // What the replaced zoo had not yet paid out goes with it, and so do its nodes.
+    const size_t nodes = zoo().children().size();
+    zoo().Gems = 1000;
+    ASSERT_TRUE(zoo().BuyPurchasable(&zoo().GemUpgrades[0]));
+    zoo().VisitorGiftIntroActive = true;
+    zoo().SetupFromCloud();
+    EXPECT_EQ(SaveAll().at("Cash"), inCloud.at("Cash"));
+    EXPECT_FALSE(zoo().VisitorGiftIntroActive);
+    EXPECT_EQ(zoo().children().size(), nodes);
 }
 
 } // namespace

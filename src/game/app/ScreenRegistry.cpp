@@ -23,6 +23,7 @@
 #include "game/screens/dialogs/WelcomeBackLayer.h"
 #include "game/screens/dialogs/WelcomeToZooLayer.h"
 #include "game/screens/minigames/FossilStoneAssembleLayer.h"
+#include "game/screens/minigames/MythicalMemoryGameLayer.h"
 #include "game/screens/minigames/SpinAndWinLayer.h"
 #include "game/screens/progression/AchievementsLayer.h"
 #include "game/screens/progression/AnimalCollectionLayer.h"
@@ -91,6 +92,7 @@ constexpr Registration kScreens[] = {
     {ScreenId::HavingFunQuestion, Create<HavingFunQuestionLayer>},
     {ScreenId::NotHavingFun, Create<NotHavingFunLayer>},
     {ScreenId::RateGame, Create<RateGameLayer>},
+    {ScreenId::MythicalMemoryGame, Create<MythicalMemoryGameLayer>},
     {ScreenId::MessageBox, Create<MessageBoxLayer>},
     {ScreenId::ChooseAvatar, Create<ChooseAvatarLayer>},
     {ScreenId::PlayerLevel, Create<PlayerLevelLayer>},

@@ -1,0 +1,417 @@
+#include "game/screens/minigames/MythicalMemoryGameLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "framework/app/Analytics.h"
+#include "framework/services/AdManager.h"
+#include "framework/ui/Animations.h"
+#include "framework/ui/MenuScene.h"
+#include "framework/ui/SharedMenuLayer.h"
+#include "game/app/GameManager.h"
+#include "game/zoo/MainLayer.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace verdantia {
+namespace {
+
+constexpr int kPlotsToPlay = 8;
+constexpr float kColumnStep = 228;
+constexpr float kRowStep = 230;
+constexpr float kTickTockSeconds = 10;
+constexpr float kReplayDelay = 1;
+constexpr int kAllPairsScore = 1000;
+constexpr int kBackgroundZ = 63;
+constexpr int kWindowZ = 64;
+constexpr int kShuffleVeilZ = 72;
+constexpr int kGemIconZ = 78;
+constexpr Color kPlateViolet{101, 4, 154};
+constexpr Color kTitleCream{255, 240, 173};
+constexpr Color kInfoPink{255, 52, 234};
+constexpr int kPlateOpacity = 176;
+constexpr std::string_view kCoinIcon = "icon_mythical_coin.png";
+
+double Now() {
+    return Dates::GetTimeIntervalSinceOSRefDate();
+}
+
+} // namespace
+
+void MythicalMemoryGameLayer::init() {
+    OverlayLayer::init();
+    dimSprite->setVisible(false);
+}
+
+void MythicalMemoryGameLayer::CreateMenuItems(MenuItems& items) {
+    const Vec2 replayPlace = {FromCentre(0, 0).x, GetCardPosition(kRows - 1, 0).y + Units(20)};
+    videoButton = AddButton(items, ButtonTag::ReplayForVideo, "Watch a trailer and play again",
+                            replayPlace + Units(0, 138), {.images = "btn6", .visible = false});
+    replayButton = AddButton(items, ButtonTag::ReplayForGems, fmt::format("Play now for {}", kReplayGems), replayPlace,
+                             {.images = "btn6", .captionAnchor = anchor::kLeft, .visible = false});
+}
+
+Vec2 MythicalMemoryGameLayer::GetCardPosition(int row, int column) const {
+    return FromCentre((static_cast<float>(column) - 2.5f) * kColumnStep, (1.5f - static_cast<float>(row)) * kRowStep);
+}
+
+void MythicalMemoryGameLayer::OnShow() {
+    OverlayLayer::OnShow();
+    scheduleUpdate();
+    ShowGemsInfo(true);
+    flipBackCountdown = 0;
+    state = GameState::None;
+    CreateElements();
+
+    const MainLayer& zoo = *GetMainLayer();
+    SetState(Now() > zoo.NextFreeMythicalMemGameTime ? GameState::Dealt : GameState::Waiting);
+    if (zoo.AnimalPlotsUnlocked >= kPlotsToPlay) return;
+    ShowLockedScreen(fmt::format("Unlock the {}th plot to begin playing the mythical memory game!", kPlotsToPlay));
+    // The buttons stand above the veil, which is to cover all but the close button.
+    SetNodesVisible({videoButton, replayButton, shown.gemIcon}, false);
+}
+
+void MythicalMemoryGameLayer::OnHide() {
+    OverlayLayer::OnHide();
+    StopTickTockSound();
+    RemoveAllCards();
+    RemoveEffects(true);
+    shown = {};
+}
+
+void MythicalMemoryGameLayer::CreateElements() {
+    const float boardTop = GetCardPosition(0, 0).y;
+    const Vec2 middle = FromCentre(0, 0);
+    whileShown.AddPicture("ui_memgame_background.png", middle, {.z = kBackgroundZ});
+    shown.window = whileShown.AddPicture("ui_memgame_dialog.png", FromCentre(0, 44), {.z = kWindowZ});
+
+    shown.coinIcon = whileShown.AddPicture(kCoinIcon, {}, {.anchor = anchor::kLeft});
+    shown.coinLabel = whileShown.AddLabel("", {}, {.scale = 0.9f, .anchor = anchor::kRight, .z = kPictureZ});
+    UpdateMythicalCoins();
+    CreateCollectionLink();
+
+    const Vec2 timerPlace{middle.x, (boardTop + Units(112) + WindowSize().height) / 2};
+    shown.timerPlate = whileShown.AddPicture("label_memgame_small.png", timerPlace, {.color = kPlateViolet});
+    shown.timerLabel = whileShown.AddLabel("", timerPlace, {.font = kOutlinedFont});
+    shown.introPlate = whileShown.AddPicture("label_memgame_big.png", timerPlace, {.color = kPlateViolet});
+    shown.introLabel = whileShown.AddLabel("Match pairs of cards together with the help of your memory. Can you find "
+                                           "them all before the time runs out?",
+                                           timerPlace, {.scale = 0.5f, .width = 1300});
+
+    shown.shuffleVeil = whileShown.AddPicture("label5.png", middle,
+                                              {.color = kPlateViolet, .opacity = kPlateOpacity, .z = kShuffleVeilZ});
+    shown.shuffleLabel = whileShown.AddLabel("Shuffling... Please wait.", middle,
+                                             {.font = kOutlinedFont, .scale = 0.8f, .z = kShuffleVeilZ + 1});
+
+    shown.titleLabel =
+        whileShown.AddLabel("", {middle.x, boardTop + Units(90)}, {.color = kTitleCream, .z = kPictureZ});
+    shown.infoPlate = whileShown.AddPicture("label_memgame.png", {middle.x, GetCardPosition(2, 0).y + Units(110)},
+                                            {.color = kInfoPink, .opacity = kPlateOpacity, .z = kWindowZ + 1});
+    shown.nextFreeLabel = whileShown.AddLabel("", shown.infoPlate->position(), {.scale = 0.8f, .z = kPictureZ});
+    CreateRules();
+
+    const float collectedY = GetCardPosition(1, 0).y + Units(110);
+    shown.collectedLabel =
+        whileShown.AddLabel("", {middle.x, collectedY}, {.scale = 0.8f, .anchor = anchor::kLeft, .z = kPictureZ});
+    shown.collectedCoin = whileShown.AddPicture(kCoinIcon, {middle.x, collectedY}, {.anchor = anchor::kRight});
+    shown.triesLabel = whileShown.AddLabel("", {middle.x, collectedY - Units(70)}, {.scale = 0.8f, .z = kPictureZ});
+
+    // The caption and the gem stand side by side, centred on the button.
+    shown.gemIcon = whileShown.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight, .z = kGemIconZ});
+    const float halfWidth = (replayButton->GetLabelWidth() + Units(10) + ScaledWidth(shown.gemIcon)) / 2;
+    replayButton->SetLabelDeltaPosition({-halfWidth, Units(kButtonFaceY)});
+    shown.gemIcon->setPosition({replayButton->position().x + halfWidth, FaceY(*replayButton)});
+}
+
+void MythicalMemoryGameLayer::CreateCollectionLink() {
+    const Sprite* plate =
+        whileShown.AddPicture("hud_stats_label.png", FromLeft(200, 400), {.tag = ButtonTag::Collection});
+    const Vec2 toEnd{HalfWidth(plate), 0};
+    whileShown.AddPicture("hud_stats_animalopedia.png", plate->position() - toEnd,
+                          {.tag = ButtonTag::Collection, .z = kTextZ});
+    const int unlocked = GetMainLayer()->GetUnlockedAnimalsCount(false, false, true);
+    whileShown.AddLabel(fmt::format("{}/{}", unlocked, kPlotCount), From(plate, 8, 0),
+                        {.font = kOutlinedFont, .scale = 0.5f, .color = color::kCounterGold, .z = kTextZ + 1});
+    shown.browseIcon = whileShown.AddPicture("ui_icon_browse.png", plate->position() + toEnd,
+                                             {.tag = ButtonTag::Collection, .z = kTextZ});
+}
+
+/// Two like cards make a coin.
+void MythicalMemoryGameLayer::CreateRules() {
+    const Vec2 textPlace{FromCentre(0, 0).x, GetCardPosition(1, 0).y + Units(190)};
+    shown.rules = whileShown.AddNode();
+    NodeBuilder rules = whileShown.Into(shown.rules);
+    rules.AddLabel("Match pairs of cards to earn mythical coins!", textPlace,
+                   {.scale = 0.8f, .width = 1300, .z = kPictureZ});
+
+    const float y = textPlace.y - Units(130);
+    const auto at = [&](float x) { return Vec2{FromCentre(x, 0).x, y}; };
+    for (const float x : {-240.0f, -20.0f}) {
+        rules.AddPicture("ui_memgame_card_front.png", at(x), {.scale = 0.6f});
+        rules.AddPicture("ui_memgame_card_icon22.png", at(x) + Units(0, 4), {.scale = 0.6f, .z = kTextZ});
+    }
+    rules.AddLabel("+", at(-130), {.z = kPictureZ});
+    rules.AddLabel("=", at(90), {.z = kPictureZ});
+    Sprite* coin = rules.AddPicture(kCoinIcon, {}, {.anchor = anchor::kLeft});
+    Label* amount = rules.AddLabel("x1", {}, {.anchor = anchor::kRight, .z = kPictureZ});
+    CentreInRow({coin, amount}, at(230));
+}
+
+void MythicalMemoryGameLayer::SetState(GameState next) {
+    const GameState previous = std::exchange(state, next);
+    stateTime = 0;
+    HideStateElements();
+
+    const MainLayer& zoo = *GetMainLayer();
+    switch (next) {
+    case GameState::Waiting:
+        SetNodesVisible({shown.window, shown.browseIcon, shown.titleLabel, shown.infoPlate, shown.nextFreeLabel,
+                         shown.rules, replayButton, shown.gemIcon},
+                        true);
+        ShowGemsInfoLink(true);
+        shown.titleLabel->setText("MYTHICAL MEMORY GAME");
+        shown.nextFreeLabel->setText("");
+        shownSecondsToFree = {};
+        videoButton->setVisible(zoo.MythicalMemoryGameCanPlayAgainWithVideoAd);
+        HideAllCards();
+        break;
+    case GameState::Dealt:
+        coinsCollected = 0;
+        tries = 0;
+        shufflePending = false;
+        pairsFound = 0;
+        streak = 0;
+        SetNodesVisible({shown.introPlate, shown.introLabel, shown.browseIcon}, true);
+        ShowGemsInfoLink(true);
+        SetupCards();
+        PopInCards();
+        break;
+    case GameState::Playing:
+        if (previous != GameState::PairFound && previous != GameState::Shuffling) {
+            timeLeft = kGameSeconds;
+            shown.timerLabel->setText("");
+            shownSecondsLeft = {};
+            closeButton->setVisible(false);
+        }
+        SetNodesVisible({shown.timerPlate, shown.timerLabel}, true);
+        break;
+    case GameState::PairFound:
+        // The board is shuffled after the 3rd, 6th and 9th pair.
+        shufflePending = pairsFound == 2 || pairsFound == 5 || pairsFound == 8;
+        ++pairsFound;
+        ++streak;
+        SetNodesVisible({shown.timerPlate, shown.timerLabel}, true);
+        break;
+    case GameState::Shuffling:
+        shufflePending = false;
+        shufflePasses = 0;
+        SetNodesVisible({shown.timerPlate, shown.timerLabel, shown.shuffleVeil, shown.shuffleLabel}, true);
+        ShuffleCards();
+        break;
+    case GameState::GameOver: ShowResult(); break;
+    case GameState::None: break;
+    }
+}
+
+void MythicalMemoryGameLayer::HideStateElements() {
+    ShowGemsInfoLink(false);
+    SetNodesVisible({shown.window,         shown.browseIcon,    shown.timerPlate,    shown.timerLabel,
+                     shown.introPlate,     shown.introLabel,    shown.shuffleVeil,   shown.shuffleLabel,
+                     shown.titleLabel,     shown.infoPlate,     shown.nextFreeLabel, shown.rules,
+                     shown.collectedLabel, shown.collectedCoin, shown.triesLabel,    videoButton,
+                     replayButton,         shown.gemIcon,       shown.bonusLabel,    shown.bonusIcon},
+                    false);
+}
+
+void MythicalMemoryGameLayer::ShowResult() {
+    SetNodesVisible({shown.window, shown.browseIcon, shown.titleLabel, shown.infoPlate, shown.nextFreeLabel,
+                     shown.collectedLabel, shown.collectedCoin, shown.triesLabel},
+                    true);
+    ShowGemsInfoLink(true);
+    shown.nextFreeLabel->setText("");
+    shownSecondsToFree = {};
+
+    MainLayer& zoo = *GetMainLayer();
+    if (IsBoardCleared()) {
+        shown.titleLabel->setText("BRAVO! YOU FOUND ALL PAIRS!");
+        zoo.AddScore(kAllPairsScore, false);
+        zoo.IncrementAchievement(Achievement::FindAllPairs, 1);
+        ShowBonusBanner();
+        PlaySound("memory_game_finished");
+    } else {
+        shown.titleLabel->setText("GAME OVER!");
+    }
+
+    shown.collectedLabel->setText(fmt::format("You collected {}", coinsCollected));
+    CentreInRow({shown.collectedLabel, shown.collectedCoin}, {FromCentre(0, 0).x, shown.collectedLabel->position().y});
+    shown.triesLabel->setText(fmt::format("in {} tries", tries));
+
+    // Whatever paid for this game, a free game that was due is used up by it.
+    if (Now() > zoo.NextFreeMythicalMemGameTime) zoo.SetNextFreeMythicalMemGameTime(true, false);
+    HideAllCards();
+    ShowCloseButton();
+}
+
+/// Slides in from the left to end centred below the title.
+void MythicalMemoryGameLayer::ShowBonusBanner() {
+    if (!shown.bonusLabel) {
+        shown.bonusLabel = whileShown.AddLabel(fmt::format("bonus +{}", kAllPairsScore), {},
+                                               {.scale = 0.7f, .anchor = anchor::kLeft, .z = kPictureZ});
+        shown.bonusIcon = whileShown.AddPicture("icon_war_point.png", {}, {.scale = 0.7f, .anchor = anchor::kRight});
+    }
+    const float y = shown.titleLabel->position().y - Units(120);
+    const float width = ScaledWidth(shown.bonusLabel) + ScaledWidth(shown.bonusIcon) + Units(10);
+    shown.bonusLabel->setPosition({-width, y});
+    shown.bonusIcon->setPosition({0, y});
+    for (Node* part : {static_cast<Node*>(shown.bonusLabel), static_cast<Node*>(shown.bonusIcon)}) {
+        part->setVisible(true);
+        part->stopAllActions();
+        part->runAction(act::elasticOut(act::moveBy(1.1f, {WindowSize().width / 2 + width / 2, 0}), 0.3f));
+    }
+}
+
+void MythicalMemoryGameLayer::update(float dt) {
+    OverlayLayer::update(dt);
+    stateTime += dt;
+    switch (state) {
+    case GameState::GameOver: UpdateGameOver(); break;
+    case GameState::Shuffling: UpdateShuffle(dt); break;
+    case GameState::PairFound: UpdatePair(dt); break;
+    default: break;
+    }
+    if (state == GameState::Playing || state == GameState::PairFound) UpdateClock(dt);
+    UpdateNextFreeText();
+    RemoveEffects(false);
+    FlipBackCards(dt);
+    UpdateButtons();
+}
+
+void MythicalMemoryGameLayer::UpdateGameOver() {
+    if (stateTime < kReplayDelay || replayButton->isVisible()) return;
+    replayButton->setVisible(true);
+    PopIn(replayButton);
+    shown.gemIcon->setVisible(true);
+    shown.gemIcon->setOpacity(0);
+    shown.gemIcon->runAction(act::fadeIn(0.5f));
+    if (!GetMainLayer()->MythicalMemoryGameCanPlayAgainWithVideoAd) return;
+    videoButton->setVisible(true);
+    PopIn(videoButton);
+}
+
+void MythicalMemoryGameLayer::UpdateClock(float dt) {
+    timeLeft -= dt;
+    if (timeLeft <= 0) {
+        timeLeft = 0;
+        StopTickTockSound();
+        // A pair on its way out ends the game when it has gone.
+        if (state == GameState::Playing) {
+            PlaySound("timeout");
+            return SetState(GameState::GameOver);
+        }
+    } else if (timeLeft <= kTickTockSeconds && tickTockId == GameAudio::GetInvalidAudioId()) {
+        GameManager& manager = sharedGameManager();
+        tickTockId = manager.PlayAudio("ticktock", true, 1, false);
+        tickTockLoop = manager.GetLoopedAudioWrapper(tickTockId);
+    }
+    const int seconds = static_cast<int>(timeLeft);
+    if (shownSecondsLeft.ChangeTo(seconds)) shown.timerLabel->setText(std::to_string(seconds));
+}
+
+void MythicalMemoryGameLayer::StopTickTockSound() {
+    if (tickTockId == GameAudio::GetInvalidAudioId()) return;
+    if (tickTockLoop)
+        sharedGameManager().StopLoopedAudio(tickTockLoop);
+    else
+        GameAudio::StopAudio(tickTockId);
+    tickTockId = GameAudio::GetInvalidAudioId();
+    tickTockLoop = nullptr;
+}
+
+/// Counts down only while a free game is still to come; once it is due the text stays as it was.
+void MythicalMemoryGameLayer::UpdateNextFreeText() {
+    const double wait = GetMainLayer()->NextFreeMythicalMemGameTime - Now();
+    if (wait <= 0) return;
+    const int seconds = static_cast<int>(wait);
+    if (shownSecondsToFree.ChangeTo(seconds))
+        shown.nextFreeLabel->setText("Next free play in: " + TimeText::FormatTimeText3(seconds));
+}
+
+void MythicalMemoryGameLayer::UpdateButtons() {
+    if (videoButton->isVisible()) {
+        const bool ready = AdManager::Instance().CanShowVideoAd();
+        if (videoButton->isEnabled() != ready) videoButton->setEnabled(ready);
+    }
+    shown.gemIcon->setPositionY(FaceY(*replayButton));
+}
+
+void MythicalMemoryGameLayer::RemoveEffects(bool all) {
+    for (Sprite** effect : {&ring, &glow}) {
+        if (*effect && (all || !(*effect)->isVisible())) removeAndForget(*effect);
+    }
+}
+
+void MythicalMemoryGameLayer::UpdateMythicalCoins() {
+    shown.coinLabel->setText(fmt::format("x{}", GetMainLayer()->MythicalCoins));
+    // The icon's own width, so that its bump does not move the counter.
+    const float width = shown.coinIcon->contentSize().width + Units(10) + ScaledWidth(shown.coinLabel);
+    const Vec2 centre = FromCentre(860, 390);
+    shown.coinIcon->setPosition({centre.x - width / 2, centre.y});
+    shown.coinLabel->setPosition({centre.x + width / 2, centre.y});
+}
+
+void MythicalMemoryGameLayer::OnMythicalCoinCollected(int /*count*/) {
+    if (!isVisible() || !shown.coinIcon) return;
+    Bump(shown.coinIcon, 1.2f);
+    UpdateMythicalCoins();
+}
+
+void MythicalMemoryGameLayer::MenuCallback(Node* sender) {
+    switch (TappedTag(sender)) {
+    case ButtonTag::Collection: {
+        if (!shown.browseIcon || !shown.browseIcon->isVisible()) break;
+        GetMainLayer()->ShowOverlayMenu(ScreenId::AnimalCollection, ScreenId::MythicalMemoryGame, kNoTab, true);
+        auto* collection = MainLayer::GetMenuScene().GetMenuLayer<SharedMenuLayer>(ScreenId::AnimalCollection);
+        if (collection) collection->SelectTab(static_cast<int>(AnimalKind::Mythical));
+        return;
+    }
+    case ButtonTag::ReplayForGems: OnReplayForGems(); break;
+    case ButtonTag::ReplayForVideo: ShowVideoAd(); break;
+    default: break;
+    }
+    OverlayLayer::MenuCallback(sender);
+}
+
+void MythicalMemoryGameLayer::OnReplayForGems() {
+    MainLayer& zoo = *GetMainLayer();
+    if (zoo.Gems < kReplayGems) return zoo.ShowNotEnoughGems(ScreenId::MythicalMemoryGame, kNoTab);
+    zoo.SubGems(kReplayGems, "memorygame_playnow");
+    SetState(GameState::Dealt);
+    UpdateGemsInfo();
+    pendingAppEvent = "Mythical memory game play for gems";
+}
+
+void MythicalMemoryGameLayer::HandleVideoAdDidHide() {
+    OverlayLayer::HandleVideoAdDidHide();
+    pendingAppEvent = "VideoAd - memory game";
+    GetMainLayer()->MythicalMemoryGameCanPlayAgainWithVideoAd = false;
+    SetState(GameState::Dealt);
+}
+
+bool MythicalMemoryGameLayer::OnTouchBegan(const Touch& touch) {
+    const bool consumed = OverlayLayer::OnTouchBegan(touch);
+    const bool turning = state == GameState::Dealt || state == GameState::Playing;
+    if (!isVisible() || consumed || !turning || flipBackCountdown > 0 || IsLockedScreenVisible()) return consumed;
+
+    const int cell = FindCardAt(touch.location);
+    if (cell < 0) return consumed;
+    if (state == GameState::Dealt) {
+        SetState(GameState::Playing);
+        pendingAppEvent = "Mythical memory game play";
+        GetMainLayer()->NewFreeMythicalMemoryGame = false;
+        LogEvent("memory_game_play");
+    }
+    OnCardTouched(cell);
+    return consumed;
+}
+
+} // namespace verdantia

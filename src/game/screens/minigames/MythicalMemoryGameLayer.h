@@ -38,6 +38,7 @@ public:
     void OnMythicalCoinCollected(int count) override;
 
     GameState GetState() const { return state; }
+    float GetTimeLeft() const { return timeLeft; }
     /// Of the cell at `row` * `kColumns` + `column`, where row 0 is the top; -1 for a cell that a shuffle left empty.
     int GetCardPicture(int cell) const { return cells[cell].picture; }
     CardState GetCardState(int cell) const { return cells[cell].state; }

@@ -168,6 +168,22 @@ TEST_F(MemoryGameTest, OnlyAFaceDownCardTurnsAndNoThirdWhileTwoWaitToTurnBack) {
     play("until \"GAME OVER!\" 41\nexpect \"You collected 0\"\nexpect \"in 1 tries\"");
 }
 
+TEST_F(MemoryGameTest, AFreeGameThatComesDueWhileTheScreenIsOpenCostsNothing) {
+    zoo().NextFreeMythicalMemGameTime = Dates::GetTimeIntervalSinceOSRefDate() + 2;
+    Memory& screen = Open();
+    ASSERT_EQ(screen.GetState(), State::Waiting);
+    const int gems = zoo().Gems;
+    game.Wait(2);
+    EXPECT_EQ(screen.GetState(), State::Dealt);
+
+    TapCard(0);
+    play("until \"GAME OVER!\" 41\nwait 1.5\nexpect \"Play now for 5\"");
+    zoo().NextFreeMythicalMemGameTime = Dates::GetTimeIntervalSinceOSRefDate();
+    play("wait 0.1\ntap \"Play now for 5\"");
+    EXPECT_EQ(screen.GetState(), State::Dealt);
+    EXPECT_EQ(zoo().Gems, gems);
+}
+
 TEST_F(MemoryGameTest, HidingTheScreenStopsTheTickTock) {
     Open();
     TapCard(0);

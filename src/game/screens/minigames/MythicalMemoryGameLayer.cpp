@@ -36,6 +36,10 @@ double Now() {
     return Dates::GetTimeIntervalSinceOSRefDate();
 }
 
+bool IsFreeGameDue() {
+    return Now() > GetMainLayer()->NextFreeMythicalMemGameTime;
+}
+
 } // namespace
 
 void MythicalMemoryGameLayer::init() {
@@ -64,7 +68,7 @@ void MythicalMemoryGameLayer::OnShow() {
     CreateElements();
 
     const MainLayer& zoo = *GetMainLayer();
-    SetState(Now() > zoo.NextFreeMythicalMemGameTime ? GameState::Dealt : GameState::Waiting);
+    SetState(IsFreeGameDue() ? GameState::Dealt : GameState::Waiting);
     if (zoo.AnimalPlotsUnlocked >= kPlotsToPlay) return;
     ShowLockedScreen(fmt::format("Unlock the {}th plot to begin playing the mythical memory game!", kPlotsToPlay));
     // The buttons stand above the veil, which is to cover all but the close button.
@@ -247,7 +251,7 @@ void MythicalMemoryGameLayer::ShowResult() {
     shown.triesLabel->setText(fmt::format("in {} tries", tries));
 
     // Whatever paid for this game, a free game that was due is used up by it.
-    if (Now() > zoo.NextFreeMythicalMemGameTime) zoo.SetNextFreeMythicalMemGameTime(true, false);
+    if (IsFreeGameDue()) zoo.SetNextFreeMythicalMemGameTime(true, false);
     HideAllCards();
     ShowCloseButton();
 }
@@ -274,6 +278,10 @@ void MythicalMemoryGameLayer::update(float dt) {
     OverlayLayer::update(dt);
     stateTime += dt;
     switch (state) {
+    // A free game that comes due while the player waits for it is dealt, as it is to a player who comes back then.
+    case GameState::Waiting:
+        if (IsFreeGameDue()) SetState(GameState::Dealt);
+        break;
     case GameState::GameOver: UpdateGameOver(); break;
     case GameState::Shuffling: UpdateShuffle(dt); break;
     case GameState::PairFound: UpdatePair(dt); break;
@@ -382,6 +390,8 @@ void MythicalMemoryGameLayer::MenuCallback(Node* sender) {
 }
 
 void MythicalMemoryGameLayer::OnReplayForGems() {
+    // No one pays for a game that is free.
+    if (IsFreeGameDue()) return SetState(GameState::Dealt);
     MainLayer& zoo = *GetMainLayer();
     if (zoo.Gems < kReplayGems) return zoo.ShowNotEnoughGems(ScreenId::MythicalMemoryGame, kNoTab);
     zoo.SubGems(kReplayGems, "memorygame_playnow");

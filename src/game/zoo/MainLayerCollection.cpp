@@ -55,7 +55,7 @@ void MainLayer::AcquirePawbox(bool silent, const std::string& source) {
 }
 
 void MainLayer::OnUnclaimedPawboxesChanged() {
-    HUDPawboxesCountLabel->setText(std::to_string(UnclaimedPawboxCount));
+    SetHUDPawboxesCount(UnclaimedPawboxCount);
     const bool wanted = UnclaimedPawboxCount > 0;
     if (!HUDPawboxes->isVisible() || wanted == HUDPawboxesCountIcon->isVisible()) return;
     if (wanted) {

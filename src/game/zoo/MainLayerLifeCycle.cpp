@@ -93,7 +93,7 @@ void MainLayer::PrepareForOnShow() {
     if (!IsHUDLinksAllowed()) SetHUDLinksVisible(false);
     if (!IsHUDMenuAllowed()) HideHUDElement(HUDMenu);
 
-    HUDPawboxesCountLabel->setText(std::to_string(UnclaimedPawboxCount));
+    SetHUDPawboxesCount(UnclaimedPawboxCount);
     UpdateSideHUD();
     if (ZooClown->CanCollectCashFromStack()) ZooClown->OnCollectCash();
 }

@@ -4,11 +4,16 @@
 #include "framework/ui/Animations.h"
 #include "framework/ui/Layout.h"
 
+#include <string>
+
 namespace verdantia {
 
 namespace {
 
 constexpr float kSlideSeconds = 0.2f;
+constexpr float kPawboxesCountScale = 0.7f;
+/// What the badge's circle leaves for a count, in layout units.
+constexpr float kPawboxesCountWidth = 56;
 
 void SlideUpOrDown(std::initializer_list<Node*> nodes, float y) {
     for (Node* node : nodes) ZooHud::ShowHUDElement(node, y, true, false);
@@ -72,6 +77,11 @@ void ZooHud::ShowHUDPawboxes() {
 void ZooHud::ShowHUDPawboxesCount() {
     SlideSideways({HUDPawboxesCountIcon, HUDPawboxesCountLabel},
                   GetHUDReleaseAnimalsHome().x + 0.45f * HUDPawboxes->contentSize().width);
+}
+
+void ZooHud::SetHUDPawboxesCount(int count) {
+    HUDPawboxesCountLabel->setText(std::to_string(count));
+    FitToWidth(HUDPawboxesCountLabel, kPawboxesCountWidth, kPawboxesCountScale);
 }
 
 void ZooHud::ShowHUDLeaveSpawn() {

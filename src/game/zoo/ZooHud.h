@@ -33,6 +33,8 @@ public:
     void ShowHUDReleaseAnimals();
     void ShowHUDPawboxes();
     void ShowHUDPawboxesCount();
+    /// Writes the number on the pawboxes' badge, smaller when it would not fit there.
+    void SetHUDPawboxesCount(int count);
     void ShowHUDLeaveSpawn();
     /// The multiplayer button, with its badge if it has one or with the sign for no connection.
     void SlideInHUDMultiplayer(bool connected);

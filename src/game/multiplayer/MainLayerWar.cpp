@@ -19,6 +19,13 @@ namespace {
 constexpr float kRankMessageSeconds = 10;
 constexpr Color kBetterRankColor{161, 255, 33};
 constexpr Color kWorseRankColor{255, 202, 36};
+constexpr float kRankTextScale = 0.6f;
+// What the bubble has room for, in layout units: the rank under its caption, alone or beside the change, and the
+// change with its arrow.
+constexpr float kRankWidth = 140;
+constexpr float kRankBesideChangeWidth = 100;
+constexpr float kRankChangeWidth = 150;
+constexpr float kRankArrowGap = 6;
 
 void AddPoints(int& total, int points) {
     total = static_cast<int>(std::min<int64_t>(int64_t{total} + points, kMaxSavedCount));
@@ -73,6 +80,7 @@ void MainLayer::ShowMultiplayerRankMessage(bool playSound) {
     SetNodesVisible({HUDWarRankBubble, HUDWarRankTitleLabel, HUDWarRankLabel}, true);
     SetNodesVisible({HUDWarRankChangeLabel, HUDWarRankArrow}, changed);
     HUDWarRankLabel->setText(std::to_string(MeWarRank));
+    FitToWidth(HUDWarRankLabel, changed ? kRankBesideChangeWidth : kRankWidth, kRankTextScale);
     if (changed) ShowWarRankChange();
 
     const float captionX = HUDWarRankBubble->position().x - Units(changed ? 150 : 80);
@@ -96,9 +104,11 @@ void MainLayer::ShowWarRankChange() {
     HUDWarRankChangeLabel->setColor(color);
     HUDWarRankArrow->setColor(color);
     HUDWarRankArrow->setFlippedY(placesGained < 0);
+    const float arrowWidth = ScaledWidth(HUDWarRankArrow) / Units(1);
+    FitToWidth(HUDWarRankChangeLabel, kRankChangeWidth - kRankArrowGap - arrowWidth, kRankTextScale);
 
     const float centreX = HUDWarRankBubble->position().x - Units(20);
-    const float halfWidth = (ScaledWidth(HUDWarRankChangeLabel) + Units(6) + ScaledWidth(HUDWarRankArrow)) / 2;
+    const float halfWidth = (ScaledWidth(HUDWarRankChangeLabel) + Units(kRankArrowGap + arrowWidth)) / 2;
     HUDWarRankChangeLabel->setPositionX(centreX - halfWidth);
     HUDWarRankArrow->setPositionX(centreX + halfWidth);
 }

@@ -173,8 +173,9 @@ void ZooHud::CreateMultiplayerButton(NodeBuilder& hud) {
 }
 
 void ZooHud::CreateWarRankBubble(NodeBuilder& hud) {
+    // The bubble covers the button's badge, "!" included; its own texts, made after it, stay on top.
     HUDWarRankBubble = hud.AddPicture("hud_war_rank_bubble.png", From(HUDMultiplayer, -40, 20),
-                                      {.anchor = {0.79f, 0}, .z = depth::kHudIcon});
+                                      {.anchor = {0.79f, 0}, .z = depth::kHudText});
     HUDWarRankTitleLabel = AddText(hud, "RANK", From(HUDWarRankBubble, -150, 100), 0.5f);
     HUDWarRankLabel = AddText(hud, "759", From(HUDWarRankTitleLabel, 0, -44), 0.6f);
 

@@ -10,6 +10,7 @@ using ZooTimeAway = ZooViewTest;
 using ZooTutorial = ZooViewTest;
 using ZooTouches = ZooViewTest;
 using ZooSideStrip = ZooViewTest;
+using ZooBadges = ZooViewTest;
 
 /// Five lions pay 5.00 every 0.7 s; half a cycle in, no whole number of cycles ends on a boundary.
 constexpr char kMidCycle[] = "stage AnimalPlot0_CashProductionTimeLeft double 0.85\n";
@@ -174,6 +175,43 @@ TEST_F(ZooSideStrip, TheWheelCountsDownToItsFreeSpin) {
     z.SetNextFreeSpinAndWinTime(false, true);
     play("wait 2\nexpect \"3m\"\nexpect no picture hud_icon_warning.png\nwait 147.5\nexpect \"30s\"");
     play("wait 31\nexpect picture hud_icon_warning.png\nexpect no picture hud_side_label.png");
+}
+
+TEST_F(ZooBadges, ThePawboxCountStaysOnItsBadgeAndOnlyALongOneShrinks) {
+    MainLayer& z = Start("late-zoo");
+    const auto show = [&](int count) {
+        z.UnclaimedPawboxCount = count;
+        z.OnUnclaimedPawboxesChanged();
+        return z.HUDPawboxesCountLabel->scale();
+    };
+    EXPECT_EQ(show(7), show(45));
+    for (int count : {7, 45, 320, 1234, 99999}) {
+        show(count);
+        const Rect badge = z.HUDPawboxesCountIcon->boundingBox();
+        const Rect text = z.HUDPawboxesCountLabel->boundingBox();
+        EXPECT_GE(text.x, badge.x) << count;
+        EXPECT_LE(text.right(), badge.right()) << count;
+    }
+}
+
+TEST_F(ZooBadges, TheWarRankAndItsChangeStayInTheirBubble) {
+    MainLayer& z = Start("late-zoo");
+    const struct { int before, now; } kRanks[] = {{12, 9}, {12345, 10222}, {999, 1234567}, {1234567, 999}};
+    for (const auto& [before, now] : kRanks) {
+        z.MeWarRankPrev = before;
+        z.MeWarRank = now;
+        z.ShowMultiplayerRankMessage(false);
+        game.Wait(1);
+        const Rect bubble = z.HUDWarRankBubble->boundingBox();
+        const std::initializer_list<const Node*> parts = {z.HUDWarRankLabel, z.HUDWarRankChangeLabel,
+                                                          z.HUDWarRankArrow};
+        for (const Node* part : parts) {
+            EXPECT_GE(part->boundingBox().x, bubble.x) << before << " to " << now;
+            EXPECT_LE(part->boundingBox().right(), bubble.right()) << before << " to " << now;
+        }
+        EXPECT_LE(z.HUDWarRankLabel->boundingBox().right(), z.HUDWarRankChangeLabel->boundingBox().x)
+            << before << " to " << now;
+    }
 }
 
 } // namespace

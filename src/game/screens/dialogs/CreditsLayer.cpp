@@ -21,6 +21,8 @@ constexpr Credit kCredits[] = {
 
 /// From left to right.
 constexpr PromotedGame kGames[] = {PromotedGame::Bakery, PromotedGame::Mine, PromotedGame::Orchard};
+/// Any larger and the icons would reach over the window's frame.
+constexpr float kGameIconScale = 0.8f;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void CreditsLayer::OnShow() {
     whileShown.AddParagraph("Want to try out other idle games too?", FromCentre(0, -220), {.scale = 0.6f});
     for (int index = 0; index < std::ssize(kGames); ++index) {
         whileShown.AddPicture(PromotedGameIcon(kGames[index]), FromCentre(260 * static_cast<float>(index - 1), -380),
-                              {.scale = 0.9f, .tag = TagAt(ButtonTag::FirstCreditsGame, index)});
+                              {.scale = kGameIconScale, .tag = TagAt(ButtonTag::FirstCreditsGame, index)});
     }
     MessageWindowLayer::OnShow();
 }

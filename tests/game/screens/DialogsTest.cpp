@@ -1,9 +1,11 @@
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
+#include "engine/text/Label.h"
 #include "framework/ui/OverlayHost.h"
 #include "support/ZooViewTest.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace verdantia {
 namespace {
@@ -119,6 +121,48 @@ TEST_F(DialogsTest, LinksLeadWhereTheirPicturesSay) {
         play(std::string("tap \"") + tapped + '"');
         EXPECT_TRUE(logged(outcome)) << tapped;
         EXPECT_EQ(OpenScreen(), screen == ScreenId::UpdateGameWarning ? ScreenId::None : screen) << tapped;
+        game.Wait(1);
+    }
+}
+
+TEST_F(DialogsTest, EveryPopUpKeepsItsTextsInsideItsWindow) {
+    const ScreenId popUps[] = {
+        ScreenId::WelcomeToZoo,      ScreenId::Hotdog,         ScreenId::ZooParty,       ScreenId::VideoForGems,
+        ScreenId::NotEnoughGems,     ScreenId::ReleaseAnimals, ScreenId::WildlifeTokens, ScreenId::TellAFriend,
+        ScreenId::WarSeasonMissed,   ScreenId::Stats,          ScreenId::Credits,        ScreenId::Reset,
+        ScreenId::HavingFunQuestion, ScreenId::RateGame,       ScreenId::NotHavingFun,   ScreenId::PlayerLevel,
+        ScreenId::UpdateGameWarning, ScreenId::CloudSync,      ScreenId::GameLink,
+    };
+    Start("late-zoo");
+    OverlayHost::Instance().SetupGameLink(PromotedGame::Bakery);
+    for (ScreenId id : popUps) {
+        Open(id);
+        game.Wait(1);
+        const Sprite* window = nullptr;
+        std::vector<const Label*> texts;
+        const std::function<void(const Node&)> findWindow = [&](const Node& node) {
+            for (const Ref<Node>& child : node.children()) {
+                const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                if (sprite && sprite->isVisible() && sprite->pictureName() == "ui_message_window.png") window = sprite;
+                if (!window) findWindow(*child);
+            }
+        };
+        const std::function<void(const Node&)> gatherTexts = [&](const Node& node) {
+            for (const Ref<Node>& child : node.children()) {
+                if (!child->isVisible()) continue;
+                if (const auto* label = dynamic_cast<const Label*>(child.get())) texts.push_back(label);
+                gatherTexts(*child);
+            }
+        };
+        findWindow(*MainLayer::GetMenuScene().GetVisibleOverlayMenu());
+        ASSERT_TRUE(window) << static_cast<int>(id);
+        gatherTexts(*window->parent());
+        const Rect frame = window->worldBox();
+        for (const Label* text : texts) {
+            EXPECT_GE(text->worldBox().x, frame.x) << static_cast<int>(id) << " " << text->text();
+            EXPECT_LE(text->worldBox().right(), frame.right()) << static_cast<int>(id) << " " << text->text();
+        }
+        CloseScreen();
         game.Wait(1);
     }
 }

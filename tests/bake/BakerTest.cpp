@@ -38,6 +38,7 @@ std::string cat(const std::string& fur) {
 class BakerTest : public testing::Test {
 protected:
     struct Placed {
+        std::string file;
         Image page{0, 0};
         int x = 0, y = 0, width = 0, height = 0;
 
@@ -59,7 +60,7 @@ protected:
         for (std::string kind, name, rest; lines >> kind >> name && std::getline(lines, rest);) {
             if (kind == "page") page = name;
             if (kind != "picture" || name != picture + ".png") continue;
-            Placed placed{decodeQoi(readFile(graphics(page)))};
+            Placed placed{page, decodeQoi(readFile(graphics(page)))};
             std::istringstream(rest) >> placed.x >> placed.y >> placed.width >> placed.height;
             return placed;
         }
@@ -110,6 +111,32 @@ TEST_F(BakerTest, EmbedsALimbFittedToABoxAndKeepsStylesApart) {
     EXPECT_EQ(card.at(73, 48), kRed);
 }
 
+TEST_F(BakerTest, PutsAPictureOrLimbOnThePagesOfTheGroupThatItNames) {
+    draw("pictures/menu/plates.svg",
+         square("plate", 10) + R"(<g id="badge" data-box="0 0 9 9" data-group="popups"><circle r="9"/></g>)");
+    draw("pictures/popups/art.svg", square("sun", 10));
+    draw("puppets/people/keeper.svg", R"(
+        <g id="body_wave" data-pivot="0 0" data-group="keeper_wave"><path d="M-9 -19h18v19h-18z"/></g>
+        <g id="head_wave" data-pivot="0 -20" data-group="keeper_wave"><path d="M-9 -37h18v18h-18z"/></g>
+        <g id="body_sit" data-pivot="0 0" data-group="keeper_sit"><path d="M-9 -9h18v9h-18z"/></g>
+        <g id="hat" data-pivot="0 -37"><path d="M-9 -45h18v8h-18z"/></g>)");
+    bake();
+
+    const struct {
+        const char* picture;
+        const char* page;
+    } expected[] = {
+        {"plate", "menu-1.qoi"},
+        {"badge", "popups-1.qoi"},
+        {"sun", "popups-1.qoi"},
+        {"keeper_body_wave", "keeper_wave-1.qoi"},
+        {"keeper_head_wave", "keeper_wave-1.qoi"},
+        {"keeper_body_sit", "keeper_sit-1.qoi"},
+        {"keeper_hat", "keeper-1.qoi"},
+    };
+    for (const auto& [picture, page] : expected) EXPECT_EQ(find(picture).file, page) << picture;
+}
+
 TEST_F(BakerTest, RemakesOnlyWhatAChangeReachesAndDropsWhatIsGone) {
     draw("puppets/zoo/cat.svg", cat("red"));
     draw("pictures/cards/cards.svg", R"(<g id="card" data-box="-9 -19 9 9" data-embed="cat"/>)");
@@ -141,6 +168,7 @@ TEST_F(BakerTest, AFaultNamesItsFile) {
         {"pictures/zoo/bad.svg", square("a", 2044), "too large"},
         {"pictures/zoo/bad.svg", "<g id='a' data-box='0 0 9 9' data-embed='dog'/>", "named dog"},
         {"pictures/zoo/bad.svg", "<g id='a' data-box='0 0 9 9' data-embed='a'/>", "embeds itself"},
+        {"pictures/zoo/bad.svg", "<g id='a' data-box='0 0 9 9' data-group='two words'/>", "no name for a group"},
         {"puppets/zoo/bad.svg", "<g id='tail'><circle r='9'/></g>", "tail has no data-pivot"},
         {"puppets/zoo/bad.svg", "<g id='body' data-pivot='0 0' data-anchor='0.5 0'><circle r='9'/></g>", "would cut"},
     };

@@ -72,9 +72,9 @@ private:
 
     std::vector<Page> packPages() const {
         std::map<std::string, std::vector<const Picture*>> groups;
-        for (size_t index = 0; index < baked.size(); ++index) {
-            for (const Picture& picture : baked[index].pictures) {
-                groups[library.sources()[index].group].push_back(&picture);
+        for (const Baked& each : baked) {
+            for (const Picture& picture : each.pictures) {
+                groups[library.find(picture.name).parts.front()->group].push_back(&picture);
             }
         }
         std::vector<Page> pages;

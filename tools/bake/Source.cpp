@@ -42,7 +42,10 @@ void readLimb(Part& limb, const std::string& puppet) {
 }
 
 Part readPart(const Source& source, pugi::xml_node node) {
-    Part part{.id = node.attribute("id").value(), .node = node, .box = boxOf(node, "data-box")};
+    Part part{.id = node.attribute("id").value(),
+              .node = node,
+              .box = boxOf(node, "data-box"),
+              .group = node.attribute("data-group").as_string(source.group.c_str())};
     if (part.id.empty()) throw std::runtime_error("a top-level group has no id");
     if (source.kind == Source::Kind::Puppet) {
         readLimb(part, source.name);
@@ -53,6 +56,7 @@ Part readPart(const Source& source, pugi::xml_node node) {
         node.remove_attribute("transform");
     }
     if (wordsOf(part.picture).size() != 1) throw std::runtime_error("'" + part.picture + "' is no name for a picture");
+    if (wordsOf(part.group).size() != 1) throw std::runtime_error("'" + part.group + "' is no name for a group");
     return part;
 }
 
@@ -81,7 +85,7 @@ Source::Source(Kind kind, const std::string& path) : kind(kind), path(path), tex
     blaming(path, [this] {
         parse(*this);
         if (this->kind == Kind::Font) {
-            parts.push_back({.id = name, .picture = name});
+            parts.push_back({.id = name, .picture = name, .group = group});
         } else {
             readDrawing(*this);
         }

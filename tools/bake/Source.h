@@ -32,6 +32,8 @@ struct Part {
     std::string picture;
     pugi::xml_node node;
     std::optional<Box> box;
+    /// The pictures of one group share atlas pages: those of the source's folder, unless `data-group` names another.
+    std::string group;
     /// The rest is for the limbs of a puppet.
     Point pivot;
     std::optional<Point> anchor;
@@ -55,7 +57,7 @@ struct Source {
     Kind kind;
     std::string path;
     std::string name;
-    /// The folder it is in: pictures of one group share atlas pages.
+    /// The folder it is in, which is the group of its parts unless they name another.
     std::string group;
     std::string text;
     pugi::xml_document document;

@@ -207,7 +207,8 @@ void Engine::switchScene() {
     if (!next || next == scene_) return;
     input_->endTouch(true);
     if (scene_) scene_->exit();
-    pictures_->unloadPages(Texture::Unload::Always);
+    // The next scene's background is often of the same size as this one's.
+    pictures_->unloadPages(Texture::Unload::ToSpares);
     scene_ = next;
     scene_->enter(Node::Stage::Scene);
 }
@@ -226,6 +227,7 @@ void Engine::drawFrame() {
     if (scene_) renderer.drawTree(*scene_);
     if (overlay_) renderer.drawTree(*overlay_);
     renderer.endFrame();
+    pictures_->deleteSpares();
     if (++framesDrawn_ % kFramesBetweenUnloads == 0) pictures_->unloadPages(Texture::Unload::IfUnused);
 }
 

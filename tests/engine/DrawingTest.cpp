@@ -37,6 +37,20 @@ protected:
             }
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
+
+    /// The channels of the frame that differ from the picture's file, which it shows at full size from the top left.
+    int differencesFrom(const std::string& file) {
+        const Image shot = engine->captureScreen();
+        const Image expected = Image::load(engine->files().resolve(file)).value();
+        int different = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    different += std::abs(shot.pixel(x, y)[channel] - expected.pixel(x, y)[channel]) > 2;
+        return different;
+    }
+
+    std::size_t textureBytes() const { return engine->stats().textureBytes; }
 };
 
 TEST_F(Drawing, FollowsOrderAnchorTintAndOpacityInOneBatch) {
@@ -96,18 +110,11 @@ TEST_F(Drawing, ALooseFileIsSizedByTheContentScaleAndCutFromItsTopLeft) {
 TEST_F(Drawing, APageLooksTheSameAsItsFileAtFullSizeAndWhenSmallAndAfterItWasUnloaded) {
     engine->view().setDesignResolution({1280, 800});
     const Picture* picture = engine->pictures().get("main_background.png");
-    const Image file = Image::load(engine->files().resolve("main_background.qoi")).value();
     Sprite* sprite = scene->addChild(make<Sprite>(picture));
     sprite->setAnchor({0, 1});
     sprite->setPosition({0, 800});
     for (int round = 0; round < 2; ++round) {
-        const Image shot = engine->captureScreen();
-        int different = 0;
-        for (int y = 0; y < shot.height; ++y)
-            for (int x = 0; x < shot.width; ++x)
-                for (int channel = 0; channel < 3; ++channel)
-                    different += std::abs(shot.pixel(x, y)[channel] - file.pixel(x, y)[channel]) > 2;
-        EXPECT_EQ(different, 0);
+        EXPECT_EQ(differencesFrom("main_background.qoi"), 0);
         engine->pictures().unloadPages(Texture::Unload::Always);
         EXPECT_EQ(engine->stats().textureBytes, 0u);
     }
@@ -120,6 +127,30 @@ TEST_F(Drawing, APageLooksTheSameAsItsFileAtFullSizeAndWhenSmallAndAfterItWasUnl
         sprite->setScale(scale);
         EXPECT_NEAR(colorAt(engine->captureScreen(), {600, 400}).b, large.b, 20) << scale;
     }
+}
+
+TEST_F(Drawing, APageUnloadedToTheSparesLendsItsMemoryToAPageOfItsSizeInTheNextFrameOnly) {
+    engine->view().setDesignResolution({1280, 800});
+    Sprite* sprite = scene->addChild(make<Sprite>("loading.png"));
+    sprite->setAnchor({0, 1});
+    sprite->setPosition({0, 800});
+    engine->captureScreen();
+    const std::size_t background = textureBytes();
+
+    engine->pictures().unloadPages(Texture::Unload::ToSpares);
+    EXPECT_EQ(textureBytes(), background);
+    sprite->setPicture("main_background.png");
+    sprite->picture()->texture->glName();
+    EXPECT_EQ(textureBytes(), background) << "one page's memory, filled anew";
+    EXPECT_EQ(differencesFrom("main_background.qoi"), 0);
+
+    engine->pictures().unloadPages(Texture::Unload::ToSpares);
+    sprite->setPicture("ui_main_window.png");
+    engine->captureScreen();
+    const std::size_t window = textureBytes();
+    engine->pictures().unloadPages(Texture::Unload::Always);
+    engine->captureScreen();
+    EXPECT_EQ(textureBytes(), window) << "the spare that fitted no page went with the frame";
 }
 
 TEST_F(Drawing, AMissingOrUndecodablePictureIsReportedOnceAndDrawsNothing) {

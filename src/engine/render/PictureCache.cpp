@@ -7,6 +7,10 @@
 
 namespace verdantia {
 
+PictureCache::~PictureCache() {
+    deleteSpares();
+}
+
 bool PictureCache::loadAtlas(const std::string& indexPath) {
     const auto index = readFile(indexPath);
     if (!index) return false;
@@ -17,7 +21,7 @@ bool PictureCache::loadAtlas(const std::string& indexPath) {
         const std::string name(words.word());
         if (record == "page") {
             pages_.push_back(std::make_unique<Texture>(
-                Texture::Page{folder + name, words.integer(), words.integer(), words.integer() != 0}));
+                Texture::Page{folder + name, words.integer(), words.integer(), words.integer() != 0, &spares_}));
         } else if (record == "picture" && !pages_.empty()) {
             const Rect pixels{words.number(), words.number(), words.number(), words.number()};
             Texture* page = pages_.back().get();

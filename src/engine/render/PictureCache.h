@@ -15,6 +15,9 @@ class Files;
 class PictureCache {
 public:
     explicit PictureCache(Files& files) : files_(files) {}
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
 
     /// Reads the atlas index; no page is decoded yet. False when it cannot be read.
     bool loadAtlas(const std::string& indexPath);
@@ -28,6 +31,8 @@ public:
     /// Makes a picture of pixels in memory, one pixel a design unit.
     const Picture* add(const std::string& name, Image image);
     void unloadPages(Texture::Unload when);
+    /// Frees the memory of the pages unloaded to the spares that no page has taken over.
+    void deleteSpares() { Texture::deleteSpares(spares_); }
 
 private:
     struct Loose {
@@ -39,6 +44,7 @@ private:
     Picture* store(std::string_view name, Image image, float pixelsPerUnit);
 
     Files& files_;
+    Texture::Spares spares_;
     std::vector<std::unique_ptr<Texture>> pages_;
     NameMap<Picture> baked_;
     NameMap<Loose> loose_;

@@ -65,7 +65,7 @@ void sendRows(int level, int top, int width, int rows, const Rgba* pixels) {
 } // namespace
 
 Texture::Texture(Page page)
-    : path_(std::move(page.path)), width_(page.width), height_(page.height),
+    : path_(std::move(page.path)), spares_(page.spares), width_(page.width), height_(page.height),
       format_(page.opaque ? Format::Rgb888 : Format::Rgba8888),
       mipmaps_(!page.opaque && width_ % kStripRows == 0 && height_ % kStripRows == 0) {}
 
@@ -90,7 +90,21 @@ unsigned Texture::glName() {
 
 void Texture::unload(Unload when) {
     const bool used = std::exchange(used_, false);
-    if (!path_.empty() && (when == Unload::Always || !used)) discard();
+    if (path_.empty() || (when == Unload::IfUnused && used)) return;
+    if (when == Unload::ToSpares && spares_ && name_ != 0) {
+        spares_->push_back({std::exchange(name_, 0), width_, height_, mipmaps_, std::exchange(bytes_, 0)});
+    }
+    discard();
+}
+
+void Texture::deleteSpares(Spares& spares) {
+    if (spares.empty()) return;
+    for (const Spare& spare : spares) {
+        if (!Engine::exists()) break;
+        glDeleteTextures(1, &spare.name);
+        Engine::get().view().textureBytes -= spare.bytes;
+    }
+    spares.clear();
 }
 
 void Texture::uploadImage() {
@@ -132,6 +146,7 @@ int Texture::levelCount() const {
 void Texture::allocate(Format layout, const void* pixels) {
     Engine::get().view().open();
     mipmaps_ = mipmaps_ && canMipmapAnySize();
+    if (layout == Format::Rgba8888 && !pixels && takeSpare()) return;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -149,6 +164,20 @@ void Texture::allocate(Format layout, const void* pixels) {
         bytes_ += static_cast<std::size_t>(width) * height * sizeof(Rgba);
     }
     Engine::get().view().textureBytes += bytes_;
+}
+
+bool Texture::takeSpare() {
+    if (!spares_) return false;
+    const auto spare = std::ranges::find_if(*spares_, [this](const Spare& each) {
+        return each.width == width_ && each.height == height_ && each.mipmaps == mipmaps_;
+    });
+    if (spare == spares_->end()) return false;
+    name_ = spare->name;
+    bytes_ = spare->bytes;
+    spares_->erase(spare);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return true;
 }
 
 void Texture::adopt(unsigned glName, Format format, int width, int height) {

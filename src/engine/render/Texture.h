@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace verdantia {
 
@@ -10,7 +11,22 @@ namespace verdantia {
 class Texture {
 public:
     enum class Format { Rgba8888, Rgb888 };
-    enum class Unload { Always, IfUnused };
+    enum class Unload {
+        Always,
+        IfUnused,
+        /// Always, but the memory goes to the spares, for a page of the same size to fill.
+        ToSpares,
+    };
+
+    /// The memory of a freed page. Filling it costs less than new memory, which the driver has to clear.
+    struct Spare {
+        unsigned name = 0;
+        int width = 0;
+        int height = 0;
+        bool mipmaps = false;
+        std::size_t bytes = 0;
+    };
+    using Spares = std::vector<Spare>;
 
     /// A baked page: premultiplied already, and decoded only when it is needed.
     struct Page {
@@ -18,6 +34,8 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        /// Where its memory goes when it is freed to the spares, and where it looks for memory first. May be null.
+        Spares* spares = nullptr;
     };
 
     Texture() = default;
@@ -39,6 +57,8 @@ public:
     unsigned glName();
     /// Frees a baked page, which comes back when it is next needed. Unused means not drawn since the last call.
     void unload(Unload when);
+    /// Deletes the memory of the spares.
+    static void deleteSpares(Spares& spares);
 
 protected:
     /// Takes over an existing GL texture with straight alpha and no mipmaps, deleting the one held before.
@@ -49,9 +69,11 @@ private:
     bool uploadPage();
     int levelCount() const;
     void allocate(Format layout, const void* pixels);
+    bool takeSpare();
     void discard();
 
     std::string path_;
+    Spares* spares_ = nullptr;
     Image pending_;
     unsigned name_ = 0;
     int width_ = 0;

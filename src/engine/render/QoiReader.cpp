@@ -38,40 +38,45 @@ bool QoiReader::read(std::span<Rgba> pixels) {
     const auto* const start = reinterpret_cast<const std::uint8_t*>(rest_.data());
     const auto* const end = start + rest_.size();
     const std::uint8_t* in = start;
+    Rgba* out = pixels.data();
+    Rgba* const full = out + pixels.size();
     Rgba pixel = last_;
     std::size_t run = run_;
 
+    // One pixel a chunk, but for runs, which are filled at once.
     while (true) {
-        const std::size_t count = std::min(run, pixels.size());
-        std::fill_n(pixels.begin(), count, pixel);
-        pixels = pixels.subspan(count);
+        const std::size_t count = std::min(run, static_cast<std::size_t>(full - out));
+        out = std::fill_n(out, count, pixel);
         run -= count;
-        if (pixels.empty() || end - in < kLongestChunk) break;
+        if (out == full || end - in < kLongestChunk) break;
 
-        const std::uint8_t chunk = *in++;
-        const int payload = chunk & 0x3f;
-        run = 1;
-        if (chunk == kRgb || chunk == kRgba) {
-            pixel = {in[0], in[1], in[2], chunk == kRgba ? in[3] : pixel[3]};
-            in += chunk == kRgba ? 4 : 3;
-        } else if (chunk >> 6 == kIndex) {
-            pixel = seen_[payload];
-        } else if (chunk >> 6 == kSmallStep) {
-            pixel = stepped(pixel, (payload >> 4) - 2, (payload >> 2 & 3) - 2, (payload & 3) - 2);
-        } else if (chunk >> 6 == kLumaStep) {
-            const int green = payload - 32;
-            pixel = stepped(pixel, green + (*in >> 4) - 8, green, green + (*in & 15) - 8);
-            ++in;
-        } else {
-            run = payload + 1;
+        for (; out != full && end - in >= kLongestChunk; ++out) {
+            const std::uint8_t chunk = *in++;
+            const int payload = chunk & 0x3f;
+            if (chunk == kRgb || chunk == kRgba) {
+                pixel = {in[0], in[1], in[2], chunk == kRgba ? in[3] : pixel[3]};
+                in += chunk == kRgba ? 4 : 3;
+            } else if (chunk >> 6 == kIndex) {
+                pixel = seen_[payload];
+            } else if (chunk >> 6 == kSmallStep) {
+                pixel = stepped(pixel, (payload >> 4) - 2, (payload >> 2 & 3) - 2, (payload & 3) - 2);
+            } else if (chunk >> 6 == kLumaStep) {
+                const int green = payload - 32;
+                pixel = stepped(pixel, green + (*in >> 4) - 8, green, green + (*in & 15) - 8);
+                ++in;
+            } else {
+                run = payload + 1;
+            }
+            seen_[(pixel[0] * 3 + pixel[1] * 5 + pixel[2] * 7 + pixel[3] * 11) % seen_.size()] = pixel;
+            if (run > 0) break;
+            *out = pixel;
         }
-        seen_[(pixel[0] * 3 + pixel[1] * 5 + pixel[2] * 7 + pixel[3] * 11) % seen_.size()] = pixel;
     }
 
     rest_.remove_prefix(in - start);
     last_ = pixel;
     run_ = run;
-    return pixels.empty();
+    return out == full;
 }
 
 } // namespace verdantia

@@ -1,0 +1,97 @@
+/// A long game of random pointer actions anywhere on the screen, with trips to the background and jumps of the clock
+/// in both directions.
+///
+/// CI plays 2,000 actions from seed 1. For the long form, give the count and the seed:
+///
+///     VERDANTIA_SOAK_ACTIONS=1000000 VERDANTIA_SEED=7 build-sanitize/game-tests --gtest_filter='Soak.*'
+#include "engine/input/Input.h"
+#include "framework/ui/MenuScene.h"
+#include "game/zoo/MainLayer.h"
+#include "support/GameTest.h"
+
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace verdantia {
+namespace {
+
+long FromEnvironment(const char* name, long otherwise) {
+    const char* text = std::getenv(name);
+    return text ? std::atol(text) : otherwise;
+}
+
+class Soak : public GameTest {
+protected:
+    Vec2 anywhere() {
+        return {std::uniform_real_distribution<float>(0, 2048)(random),
+                std::uniform_real_distribution<float>(0, 1280)(random)};
+    }
+
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+
+    void act() {
+        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+        if (roll < 55) {
+            game.Tap(anywhere());
+        } else if (roll < 80) {
+            game.Drag(anywhere(), anywhere(), between(0.02, 0.4));
+        } else if (roll < 92) {
+            game.Press(anywhere());
+            game.Wait(between(0.2, 1.5));
+            game.Release();
+        } else if (roll < 96) {
+            game.Wait(between(0.1, 3));
+        } else if (roll < 98) {
+            // Mostly short trips, and now and then a day or a clock set back.
+            const double jumps[] = {between(0, 5), between(0, 7200), between(0, 3 * 86400), -between(0, 86400)};
+            game.Away(jumps[std::uniform_int_distribution<int>(0, 3)(random)]);
+        } else {
+            play("key escape");
+        }
+    }
+
+    /// The zoo with no window, once the effects of the moment are done. Windows that open by themselves are closed too.
+    int settledObjectCount() {
+        MenuScene& scene = *manager().menuScene;
+        for (int tries = 0; tries < 3 && scene.IsOverlayMenuVisible(); ++tries) play("key escape\nwait 0.5");
+        game.Wait(6);
+        for (int tries = 0; tries < 10 && scene.IsOverlayMenuVisible(); ++tries) {
+            // Some windows wait for their own button.
+            scene.HideOverlayMenu(false);
+            game.Wait(2);
+        }
+        return RefCounted::liveCount();
+    }
+
+    std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("VERDANTIA_SEED", 1))};
+};
+
+TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
+    const long actions = FromEnvironment("VERDANTIA_SOAK_ACTIONS", 2000);
+    play("include fixtures/late-zoo.txt\nrelaunch\nwait 1");
+
+    // Animals, visitors and windows opened for the first time come and go, but they level off: a leak does not.
+    constexpr int kCheckpoints = 8;
+    std::vector<int> counts;
+    for (long action = 1; action <= actions; ++action) {
+        act();
+        log.clear();
+        if (action % std::max(actions / kCheckpoints, 1L) == 0) counts.push_back(settledObjectCount());
+    }
+    ASSERT_GE(counts.size(), 2u);
+    const auto half = counts.begin() + static_cast<long>(counts.size() / 2);
+    const int earlier = *std::max_element(counts.begin(), half);
+    const int later = *std::max_element(half, counts.end());
+    RecordProperty("objects", fmt::format("{}", fmt::join(counts, " ")));
+    EXPECT_LE(later, earlier + earlier / 4) << fmt::format("{}", fmt::join(counts, " "));
+
+    const int gems = zoo().Gems;
+    EXPECT_TRUE(manager().SaveState(false));
+    game.Relaunch();
+    EXPECT_EQ(zoo().Gems, gems);
+}
+
+} // namespace
+} // namespace verdantia

@@ -3,8 +3,11 @@
 #include "engine/base/Random.h"
 #include "framework/services/AdManager.h"
 #include "game/app/GameManager.h"
+#include "game/rules/FieldVisitor.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/ZooDepth.h"
+
+#include <algorithm>
 
 namespace verdantia {
 
@@ -54,7 +57,8 @@ void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     AdManager::Instance().Update(dt);
     sharedGameManager().ValidateLoopedAudioWrappers();
-    OnlineTime += dt;
+    // A save repaired to the largest time stays valid.
+    OnlineTime = std::min(OnlineTime + dt, kMaxSavedTime);
     ReleaseSequenceClock += dt;
 
     const double now = Dates::GetTimeIntervalSinceOSRefDate();

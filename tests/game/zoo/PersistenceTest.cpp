@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 
 #include <climits>
+#include <cmath>
 #include <map>
 
 namespace verdantia {
@@ -106,6 +107,62 @@ TEST_F(ZooPersistence, NoDamagedValueStopsTheGame) {
         }
     }
     EXPECT_TRUE(logged("The saved value of Gems is not valid"));
+}
+
+constexpr char kDamaged[] = "The saved value of ";
+
+TEST_F(ZooPersistence, AnyDamageUnderAnySavedKeyIsRepairedAndTheRepairIsSaved) {
+    StartLateZoo();
+    // A save walks every list of saved fields and writes every key.
+    std::vector<std::string> keys;
+    for (const auto& entry : SaveAll()) keys.push_back(entry.first);
+    for (const char* key : {"Gems", "AnimalPlot8_State", "AchievementGroup0_Progress", "clown_cashonstack", "WarScore",
+                            "AwardsHC", "UserId"})
+        ASSERT_TRUE(std::ranges::binary_search(keys, std::string(key))) << key;
+
+    // Wrong types read as absent. Doubles are saved as text, and floats as doubles.
+    const SavedValues::Value poisons[] = {std::int64_t{INT64_MAX},
+                                          std::int64_t{INT_MIN},
+                                          std::int64_t{-1},
+                                          std::int64_t{3'000'000'000},
+                                          std::nan(""),
+                                          HUGE_VAL,
+                                          -HUGE_VAL,
+                                          1e300,
+                                          -1.0,
+                                          "inf",
+                                          "-1e300",
+                                          "1e300",
+                                          "nan",
+                                          "",
+                                          "-",
+                                          "0x1p4",
+                                          std::string("\0\xff\xfe,=&\x01", 8),
+                                          std::string(65'536, 'z'),
+                                          std::string(20'000, '9'),
+                                          "1,2,3,-4,99999999999,x"};
+    const std::size_t count = std::size(poisons);
+    // Round by round, each key meets each poison, beside keys that meet others.
+    for (std::size_t round = 0; round < count; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        for (std::size_t index = 0; index < keys.size(); ++index)
+            game.Stage(keys[index], poisons[(index + round) % count]);
+        game.Relaunch();
+        play("wait 0.5\naway 3600\nwait 1\ntap 1024 640\nwait 1");
+        zoo().ClaimDailyReward();
+        zoo().AddScore(1, false);
+        EXPECT_TRUE(manager().SaveState(false));
+
+        log.clear();
+        game.Relaunch();
+        Keys damaged;
+        for (const std::string& line : log) {
+            if (line.starts_with(kDamaged))
+                damaged.insert(line.substr(std::size(kDamaged) - 1,
+                                           line.find(' ', std::size(kDamaged)) - std::size(kDamaged) + 1));
+        }
+        EXPECT_EQ(damaged, Keys{});
+    }
 }
 
 TEST_F(ZooPersistence, ANewGameEqualsAFirstLaunchExceptForWhoThePlayerIs) {

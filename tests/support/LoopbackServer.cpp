@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -57,7 +58,23 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler, Sec
         lock.unlock();
         if (reply.stall) state.closed.wait();
         response.status = reply.status;
-        response.set_content(reply.body, "text/plain");
+        if (reply.cut) {
+            response.set_content_provider(reply.body.size(), "text/plain",
+                                          [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size() / 2);
+                                              return false;
+                                          });
+        } else if (reply.secondsPerByte > 0) {
+            const auto pause = std::chrono::duration<double>(reply.secondsPerByte);
+            response.set_content_provider(
+                reply.body.size(), "text/plain",
+                [&state, pause, body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
+                    return state.closed.wait_for(pause) == std::future_status::timeout &&
+                           sink.write(body.data() + offset, 1);
+                });
+        } else {
+            response.set_content(reply.body, "text/plain");
+        }
     };
     state_->server->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     state_->port = state_->server->bind_to_any_port("127.0.0.1");

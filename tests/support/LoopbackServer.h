@@ -24,6 +24,10 @@ public:
         int status = 200;
         /// Sends nothing until the server is destroyed.
         bool stall = false;
+        /// Promises the whole body, sends the first half and hangs up.
+        bool cut = false;
+        /// Sends the body a byte at a time, this long apart.
+        double secondsPerByte = 0;
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> handler, Security security = Security::Plain);

@@ -6,6 +6,7 @@
 #include "platform/standins/StandIns.h"
 #include "support/LoopbackServer.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace verdantia {
@@ -189,6 +190,51 @@ TEST_F(MPServerTest, NoBadReplyToAnyCommandChangesWhatIsKept) {
             for (const FacebookUserDetails& user : FacebookManager::Instance().friends) EXPECT_EQ(user.score, -1);
         }
     }
+}
+
+TEST_F(MPServerTest, NoBrokenTransferToAnyCommandHangsOrChangesWhatIsKept) {
+    const LoopbackServer::Reply kBroken[] = {
+        {.body = "OK_NEW_SEASON,c=new,s=9,d=2027-01-20 00:00:00,tz=UTC", .cut = true},
+        {.stall = true},
+        {.body = "d=2027-01-20 00:00:00,tz=UTC,c=new,s=9,mep=1", .secondsPerByte = 0.02},
+        {.body = std::string(2 << 20, '9')},
+        {.body = "OK,c=new,s=9", .status = 503},
+        {.body = "", .status = 204},
+        {.body = "ERROR"},
+        {.body = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xff"s},
+    };
+    engine->http().limits.totalSeconds = 0.1;
+    fillProfile();
+    const std::string kept = client.Kept();
+
+    for (const Command& command : kCommands) {
+        // One server for each command, so that the stalled one holds none of the next command's threads.
+        std::atomic<const LoopbackServer::Reply*> current = nullptr;
+        LoopbackServer server([&](const LoopbackServer::Request&) { return *current.load(); });
+        services.settings.serverUrl = server.url();
+        for (const LoopbackServer::Reply& broken : kBroken) {
+            SCOPED_TRACE(command.form + " <- "s + broken.body.substr(0, 40));
+            current = &broken;
+            command.send(client);
+            engine->http().awaitTransfers();
+            frame();
+            EXPECT_FALSE(client.IsMPAnyProcessInProgress());
+            EXPECT_EQ(client.Kept(), kept);
+            EXPECT_EQ(client.serverDate, "");
+            EXPECT_FALSE(client.IsCampWarScoresValid());
+            for (const FacebookUserDetails& user : FacebookManager::Instance().friends) EXPECT_EQ(user.score, -1);
+        }
+    }
+
+    // Slow is not broken.
+    const LoopbackServer::Reply slow{.body = "d=2027-01-20 00:00:00,tz=UTC", .secondsPerByte = 0.001};
+    LoopbackServer server([&](const LoopbackServer::Request&) { return slow; });
+    services.settings.serverUrl = server.url();
+    engine->http().limits.totalSeconds = 5;
+    client.MPGetDate();
+    engine->http().awaitTransfers();
+    frame();
+    EXPECT_EQ(client.serverDate, "2027-01-20 00:00:00");
 }
 
 TEST_F(MPServerTest, AReplyThatOutlivesItsClientIsDropped) {

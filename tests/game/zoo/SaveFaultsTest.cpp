@@ -27,18 +27,22 @@ int FromEnvironment(const char* name, int otherwise) {
     return text ? std::atoi(text) : otherwise;
 }
 
-/// Every save of the saver stamps these with one number. The name grows and shrinks, so that a save moves pages.
+/// The name grows and shrinks from save to save, so that a save moves pages about.
+std::string NameFor(int number) {
+    return fmt::format("{}:{}", number, std::string(number * 997 % 6000, 'k'));
+}
+
+/// Every save of the saver stamps these with one number.
 void Stamp(MainLayer& zoo, int number) {
     zoo.Gems = zoo.FossilCoins = zoo.MythicalCoins = zoo.SpinAndWinSpinsCount = number;
-    zoo.playerName = fmt::format("{}:{}", number, std::string(number * 997 % 6000, 'k'));
+    zoo.playerName = NameFor(number);
 }
 
 /// The number of a whole save, or -1 when its stamps disagree.
 int StampOf(const SavedValues& save) {
     const int number = save.getInt("Gems");
     const bool whole = save.getInt("FossilCoins") == number && save.getInt("MythicalCoins") == number &&
-                       save.getInt("SpinAndWinSpinsCount") == number &&
-                       save.getString("PlayerName").starts_with(std::to_string(number) + ":");
+                       save.getInt("SpinAndWinSpinsCount") == number && save.getString("PlayerName") == NameFor(number);
     return whole ? number : -1;
 }
 
@@ -56,7 +60,7 @@ int StampOf(const SavedValues& save) {
     _exit(1);
 }
 
-/// The last number that the saver reported, waiting up to a few seconds for the first.
+/// The last number that the saver reported, waiting up to twenty seconds for the first.
 int LastReport(int report, bool waitForOne) {
     int last = -1;
     int number = 0;
@@ -118,13 +122,17 @@ TEST(SaveFaults, AGameKilledWhileSavingComesBackWithTheLastSaveThatLandedOrTheOn
 class FullDisk {
 public:
     FullDisk() {
+        // Else the first write past the limit ends the process.
         signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
         rlimit full = before;
         full.rlim_cur = 1;
         setrlimit(RLIMIT_FSIZE, &full);
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_DFL);
+    }
 
 private:
     rlimit before{};

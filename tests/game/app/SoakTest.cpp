@@ -70,14 +70,21 @@ protected:
 
 TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
     const long actions = FromEnvironment("VERDANTIA_SOAK_ACTIONS", 2000);
-    play("include fixtures/late-zoo.txt\nrelaunch\nwait 1");
+    const auto startLateZoo = [this] { play("include fixtures/late-zoo.txt\nrelaunch\nwait 1"); };
+    startLateZoo();
 
     // Animals, visitors and windows opened for the first time come and go, but they level off: a leak does not.
     constexpr int kCheckpoints = 8;
     std::vector<int> counts;
+    int newGames = 0;
     for (long action = 1; action <= actions; ++action) {
         act();
         log.clear();
+        // A random player finds the way to start over now and then, and random taps seldom see a tutorial through.
+        if (zoo().CurrentTutorialStep != TutorialStep::Done) {
+            ++newGames;
+            startLateZoo();
+        }
         if (action % std::max(actions / kCheckpoints, 1L) == 0) counts.push_back(settledObjectCount());
     }
     ASSERT_GE(counts.size(), 2u);
@@ -85,6 +92,7 @@ TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
     const int earlier = *std::max_element(counts.begin(), half);
     const int later = *std::max_element(half, counts.end());
     RecordProperty("objects", fmt::format("{}", fmt::join(counts, " ")));
+    RecordProperty("new games", newGames);
     EXPECT_LE(later, earlier + earlier / 4) << fmt::format("{}", fmt::join(counts, " "));
 
     const int gems = zoo().Gems;

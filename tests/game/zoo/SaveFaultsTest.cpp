@@ -38,11 +38,12 @@ void Stamp(MainLayer& zoo, int number) {
     zoo.playerName = NameFor(number);
 }
 
-/// The number of a whole save, or -1 when its stamps disagree.
+/// The number of a whole save, 0 for one never stamped, or -1 when its stamps disagree.
 int StampOf(const SavedValues& save) {
     const int number = save.getInt("Gems");
     const bool whole = save.getInt("FossilCoins") == number && save.getInt("MythicalCoins") == number &&
-                       save.getInt("SpinAndWinSpinsCount") == number && save.getString("PlayerName") == NameFor(number);
+                       save.getInt("SpinAndWinSpinsCount") == number &&
+                       save.getString("PlayerName") == (number == 0 ? "" : NameFor(number));
     return whole ? number : -1;
 }
 
@@ -73,7 +74,7 @@ int LastReport(int report, bool waitForOne) {
 TEST(SaveFaults, AGameKilledWhileSavingComesBackWithTheLastSaveThatLandedOrTheOneUnderWay) {
     const int kills = FromEnvironment("VERDANTIA_SAVE_KILLS", 20);
     std::mt19937 random(FromEnvironment("VERDANTIA_SEED", 1));
-    std::uniform_int_distribution<int> microseconds(0, 40'000);
+    std::uniform_int_distribution<int> microseconds(0, 100'000);
     TemporaryFolder folder;
 
     int landed = 0;
@@ -89,7 +90,10 @@ TEST(SaveFaults, AGameKilledWhileSavingComesBackWithTheLastSaveThatLandedOrTheOn
             SaveUntilKilled(folder.path(), pipeEnds[1]);
         }
         close(pipeEnds[1]);
-        const int first = LastReport(pipeEnds[0], true);
+        // Every other kill may come while the game is still launching, the first while it makes its file.
+        const bool launching = round % 2 == 0;
+        const int first = launching ? -1 : LastReport(pipeEnds[0], true);
+        ASSERT_TRUE(launching || first > 0) << "the saver never saved";
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         kill(saver, SIGKILL);
         int status = 0;
@@ -97,14 +101,16 @@ TEST(SaveFaults, AGameKilledWhileSavingComesBackWithTheLastSaveThatLandedOrTheOn
         const int last = std::max(first, LastReport(pipeEnds[0], false));
         close(pipeEnds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
-        ASSERT_GT(last, landed) << "the saver never saved";
+        // Killed after a save had landed but before saying so, it may be one ahead.
+        const int landedLast = last < 0 ? landed : last;
 
         // A journal left behind shows that the kill came inside a commit.
         midCommit += !readFile(folder.path() + "defaults.db-journal").value_or("").empty();
         const SavedValues save(folder.path() + "defaults.db");
         EXPECT_EQ(save.movedAsideTo(), "");
         const int stamp = StampOf(save);
-        EXPECT_TRUE(stamp == last || stamp == last + 1) << "saved " << stamp << ", last reported " << last;
+        EXPECT_TRUE(stamp == landedLast || stamp == landedLast + 1)
+            << "saved " << stamp << ", last known to have landed " << landedLast;
         landed = stamp;
     }
 

@@ -1,7 +1,7 @@
 /// A long game of random pointer actions anywhere on the screen, with trips to the background and jumps of the clock
 /// in both directions.
 ///
-/// CI plays 2,000 actions from seed 1. For the long form, give the count and the seed:
+/// CI plays 5,000 actions from seed 1. For the long form, give the count and the seed:
 ///
 ///     VERDANTIA_SOAK_ACTIONS=1000000 VERDANTIA_SEED=7 build-sanitize/game-tests --gtest_filter='Soak.*'
 #include "engine/input/Input.h"
@@ -69,11 +69,13 @@ protected:
 };
 
 TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
-    const long actions = FromEnvironment("VERDANTIA_SOAK_ACTIONS", 2000);
+    const long actions = FromEnvironment("VERDANTIA_SOAK_ACTIONS", 5000);
     const auto startLateZoo = [this] { play("include fixtures/late-zoo.txt\nrelaunch\nwait 1"); };
     startLateZoo();
 
-    // Animals, visitors and windows opened for the first time come and go, but they level off: a leak does not.
+    // What comes once, such as the contents of a window first opened, warm pools, animals and visitors, levels off
+    // below this many objects; a leak does not. A short run catches only a fast leak.
+    constexpr int kOnceOnly = 500;
     constexpr int kCheckpoints = 8;
     std::vector<int> counts;
     int newGames = 0;
@@ -93,7 +95,7 @@ TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
     const int later = *std::max_element(half, counts.end());
     RecordProperty("objects", fmt::format("{}", fmt::join(counts, " ")));
     RecordProperty("new games", newGames);
-    EXPECT_LE(later, earlier + earlier / 4) << fmt::format("{}", fmt::join(counts, " "));
+    EXPECT_LE(later, earlier + kOnceOnly) << fmt::format("{}", fmt::join(counts, " "));
 
     const int gems = zoo().Gems;
     EXPECT_TRUE(manager().SaveState(false));

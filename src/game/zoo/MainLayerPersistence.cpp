@@ -2,6 +2,7 @@
 #include "framework/ui/Layout.h"
 #include "framework/ui/MenuScene.h"
 #include "game/actors/Clown.h"
+#include "game/actors/HUDCollector.h"
 #include "game/app/GameManager.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
@@ -16,6 +17,15 @@ constexpr char kAwardsDigestKey[] = "AwardsHC";
 
 std::string DigestAwards(const WarRecord& record) {
     return MPServer::HashString(record.GetWarAwardsText(), platform::Platform::get().settings.awardsSalt);
+}
+
+/// Stars are credited when their flight arrives, so a save counts those on the way among the stars still to come.
+int StarsInFlight(const Node& zoo) {
+    int stars = 0;
+    for (const auto& child : zoo.children()) {
+        if (const auto* collector = dynamic_cast<const StarCollector*>(child.get())) stars += collector->GetValue();
+    }
+    return stars;
 }
 
 } // namespace
@@ -70,6 +80,8 @@ void MainLayer::SaveState(bool cloud) {
     LastSaveTimestamp = Dates::GetTimeIntervalSinceOSRefDate();
     if (cloud) ++cloudSaveCounter;
 
+    const int starsInFlight = StarsInFlight(*this);
+    PlayerLevelCollectStarsRemaining += starsInFlight;
     SaveFields(cloud, [this](FieldVisitor& visit) {
         VisitSavedFields(visit);
         std::string digest = DigestAwards(*this);
@@ -79,6 +91,7 @@ void MainLayer::SaveState(bool cloud) {
         digest = HashString(std::to_string(warScore), cookie);
         VisitWarScore(visit, digest);
     });
+    PlayerLevelCollectStarsRemaining -= starsInFlight;
     for (int index = 0; index < kAchievementCount; ++index) AchievementGroups[index].SaveState(index, cloud);
     for (const auto& plot : AnimalPlots) plot->SaveState(cloud);
     ZooClown->SaveState(cloud);

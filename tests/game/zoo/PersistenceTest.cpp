@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "game/actors/HUDCollector.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
 #include "support/GameTest.h"
@@ -163,6 +164,25 @@ TEST_F(ZooPersistence, AnyDamageUnderAnySavedKeyIsRepairedAndTheRepairIsSaved) {
         }
         EXPECT_EQ(damaged, Keys{});
     }
+}
+
+TEST_F(ZooPersistence, StarsOnTheirWayToTheCounterOutliveAQuit) {
+    const auto earned = [this] {
+        int stars = zoo().PlayerLevelCounter + zoo().PlayerLevelCollectStarsRemaining;
+        for (const auto& child : zoo().children()) {
+            if (const auto* collector = dynamic_cast<const StarCollector*>(child.get())) stars += collector->GetValue();
+        }
+        return stars;
+    };
+    play("include fixtures/late-zoo.txt\nrelaunch\nwait 0.5");
+    zoo().PlayerLevelCounter = 0;
+    zoo().PlayerLevelCollectStarsRemaining = 10;
+    ASSERT_TRUE(game.WaitUntil([&] { return zoo().PlayerLevelCollectStarsRemaining < 10; }, 1));
+    const int stars = earned();
+    ASSERT_LT(zoo().PlayerLevelCounter + zoo().PlayerLevelCollectStarsRemaining, stars) << "none on the way";
+
+    game.Relaunch();
+    EXPECT_EQ(earned(), stars);
 }
 
 TEST_F(ZooPersistence, ANewGameEqualsAFirstLaunchExceptForWhoThePlayerIs) {

@@ -1,9 +1,10 @@
 /// A long game of random pointer actions anywhere on the screen, with trips to the background and jumps of the clock
-/// in both directions.
+/// in both directions; and quits and crashes amid such play.
 ///
-/// CI plays 5,000 actions from seed 1. For the long form, give the count and the seed:
+/// CI plays 5,000 actions and 30 quits or crashes from seed 1. For the long form, give the counts and the seed:
 ///
-///     VERDANTIA_SOAK_ACTIONS=1000000 VERDANTIA_SEED=7 build-sanitize/game-tests --gtest_filter='Soak.*'
+///     export VERDANTIA_SOAK_ACTIONS=1000000 VERDANTIA_SOAK_RELAUNCHES=1000 VERDANTIA_SEED=7
+///     build-sanitize/game-tests --gtest_filter='Soak.*'
 #include "engine/input/Input.h"
 #include "framework/ui/MenuScene.h"
 #include "game/zoo/MainLayer.h"
@@ -12,7 +13,9 @@
 #include <fmt/ranges.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <set>
 
 namespace verdantia {
 namespace {
@@ -32,18 +35,18 @@ protected:
     double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
 
     void act() {
-        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
-        if (roll < 55) {
+        const int roll = std::uniform_int_distribution<int>(0, 999)(random);
+        if (roll < 550) {
             game.Tap(anywhere());
-        } else if (roll < 80) {
+        } else if (roll < 800) {
             game.Drag(anywhere(), anywhere(), between(0.02, 0.4));
-        } else if (roll < 92) {
+        } else if (roll < 920) {
             game.Press(anywhere());
             game.Wait(between(0.2, 1.5));
             game.Release();
-        } else if (roll < 96) {
+        } else if (roll < 960) {
             game.Wait(between(0.1, 3));
-        } else if (roll < 98) {
+        } else if (roll < 980) {
             // Mostly short trips, and now and then a day or a clock set back.
             const double jumps[] = {between(0, 5), between(0, 7200), between(0, 3 * 86400), -between(0, 86400)};
             game.Away(jumps[std::uniform_int_distribution<int>(0, 3)(random)]);
@@ -101,6 +104,57 @@ TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
     EXPECT_TRUE(manager().SaveState(false));
     game.Relaunch();
     EXPECT_EQ(zoo().Gems, gems);
+}
+
+/// What a launch settles by the rules: the clown pays out its takings, a plot whose turn came during an animation is
+/// offered, and a new session may bring the news of the war.
+constexpr const char* kSettledByALaunch[] = {
+    "Cash",          "clown_cashonstack",   "AchievementGroup6_", "_State", "War", "MP", "MeWarRank",
+    "MeBestWarRank", "AchievementGroup15_", "AchievementGroup16_"};
+
+TEST_F(Soak, AQuitOrACrashAmidPlayComesBackToTheSameSoundZoo) {
+    const long relaunches = FromEnvironment("VERDANTIA_SOAK_RELAUNCHES", 30);
+    const TemporaryFolder folder;
+    game.options.engine.dataFolder = folder.path();
+    play("include fixtures/late-zoo.txt\nrelaunch\nwait 1");
+    for (long relaunch = 0; relaunch < relaunches; ++relaunch) {
+        SCOPED_TRACE(fmt::format("relaunch {}", relaunch));
+        play("wait 2\ntap 1024 640\nwait 1");
+        for (int action = std::uniform_int_distribution<int>(1, 200)(random); action > 0; --action) act();
+        if (zoo().CurrentTutorialStep != TutorialStep::Done) play("include fixtures/late-zoo.txt\nrelaunch\nwait 1");
+
+        // A quit saves; a crash leaves the last save.
+        const bool crash = std::bernoulli_distribution(0.5)(random);
+        SCOPED_TRACE(crash ? "crash" : "quit");
+        crash ? game.Kill() : game.Quit();
+        std::map<std::string, SavedValues::Value> left;
+        {
+            const SavedValues save(folder.path() + "defaults.db");
+            for (const std::string& key : save.keys()) left[key] = save.get(key);
+        }
+        log.clear();
+        game.Launch();
+        // Whatever was on the screen, the save was whole and sound.
+        EXPECT_FALSE(logged("not valid"));
+        EXPECT_TRUE(manager().SaveState(false));
+        const SavedValues& again = Engine::get().savedValues();
+        if (crash) {
+            // The time since that save has been paid out; the gems are as they were.
+            EXPECT_EQ(again.get("Gems"), left["Gems"]);
+            continue;
+        }
+        std::set<std::string> changed;
+        for (const auto& [key, value] : left) {
+            const bool settled =
+                std::ranges::any_of(kSettledByALaunch, [&](const char* kind) { return key.find(kind) != key.npos; });
+            if (again.get(key) != value && !settled) changed.insert(key);
+        }
+        EXPECT_EQ(changed, std::set<std::string>{"RateGameLaunchCounter"});
+        // The clown's takings are paid out.
+        EXPECT_EQ(*BigNumber::Parse(again.getString("Cash")),
+                  *BigNumber::Parse(std::get<std::string>(left["Cash"])) +
+                      *BigNumber::Parse(std::get<std::string>(left["clown_cashonstack"])));
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 
 namespace verdantia {
 namespace {
@@ -106,11 +107,25 @@ TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
     EXPECT_EQ(zoo().Gems, gems);
 }
 
-/// What a launch settles by the rules: the clown pays out its takings, a plot whose turn came during an animation is
-/// offered, and a new session may bring the news of the war.
-constexpr const char* kSettledByALaunch[] = {
-    "Cash",          "clown_cashonstack",   "AchievementGroup6_", "_State", "War", "MP", "MeWarRank",
-    "MeBestWarRank", "AchievementGroup15_", "AchievementGroup16_"};
+/// What a launch settles by the rules.
+bool SettledByALaunch(std::string_view key) {
+    // The clown pays out its takings.
+    static constexpr std::string_view kPaidOut[] = {"Cash", "SeasonCash", "LifetimeCash", "clown_cashonstack",
+                                                    "AchievementGroup6_Progress"};
+    // A new session may bring the news of the war.
+    static constexpr std::string_view kWarNews[] = {
+        "War", "MP", "MeWarRank", "MeBestWarRank", "AchievementGroup15_", "AchievementGroup16_"};
+    const auto begins = [key](std::string_view start) { return key.starts_with(start); };
+    // A plot whose turn came during an animation is offered.
+    const bool plotOffered = key.starts_with("AnimalPlot") && key.ends_with("_State");
+    return std::ranges::find(kPaidOut, key) != std::end(kPaidOut) || std::ranges::any_of(kWarNews, begins) ||
+           plotOffered;
+}
+
+BigNumber SavedNumber(const SavedValues::Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? BigNumber::Parse(*text).value_or(BigNumber()) : BigNumber();
+}
 
 TEST_F(Soak, AQuitOrACrashAmidPlayComesBackToTheSameSoundZoo) {
     const long relaunches = FromEnvironment("VERDANTIA_SOAK_RELAUNCHES", 30);
@@ -145,15 +160,11 @@ TEST_F(Soak, AQuitOrACrashAmidPlayComesBackToTheSameSoundZoo) {
         }
         std::set<std::string> changed;
         for (const auto& [key, value] : left) {
-            const bool settled =
-                std::ranges::any_of(kSettledByALaunch, [&](const char* kind) { return key.find(kind) != key.npos; });
-            if (again.get(key) != value && !settled) changed.insert(key);
+            if (again.get(key) != value && !SettledByALaunch(key)) changed.insert(key);
         }
         EXPECT_EQ(changed, std::set<std::string>{"RateGameLaunchCounter"});
         // The clown's takings are paid out.
-        EXPECT_EQ(*BigNumber::Parse(again.getString("Cash")),
-                  *BigNumber::Parse(std::get<std::string>(left["Cash"])) +
-                      *BigNumber::Parse(std::get<std::string>(left["clown_cashonstack"])));
+        EXPECT_EQ(SavedNumber(again.get("Cash")), SavedNumber(left["Cash"]) + SavedNumber(left["clown_cashonstack"]));
     }
 }
 

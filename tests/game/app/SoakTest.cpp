@@ -107,19 +107,18 @@ TEST_F(Soak, RandomPlayNeitherStopsTheGameNorGrowsItsNodes) {
     EXPECT_EQ(zoo().Gems, gems);
 }
 
-/// What a launch settles by the rules.
+/// What a launch settles by the rules, by the beginnings of the keys.
+constexpr std::string_view kSettledByALaunch[] = {
+    // The clown pays out its takings, which count towards the earnings achievement.
+    "Cash", "SeasonCash", "LifetimeCash", "clown_cashonstack", "AchievementGroup6_",
+    // A new session sends the score, and may bring the news of the war.
+    "ScoreSubmitted", "LastSubmitScoreTimestamp", "MP", "War", "MeWarRank", "MeBestWarRank", "AchievementGroup15_",
+    "AchievementGroup16_"};
+
 bool SettledByALaunch(std::string_view key) {
-    // The clown pays out its takings.
-    static constexpr std::string_view kPaidOut[] = {"Cash", "SeasonCash", "LifetimeCash", "clown_cashonstack",
-                                                    "AchievementGroup6_Progress"};
-    // A new session may bring the news of the war.
-    static constexpr std::string_view kWarNews[] = {
-        "War", "MP", "MeWarRank", "MeBestWarRank", "AchievementGroup15_", "AchievementGroup16_"};
     const auto begins = [key](std::string_view start) { return key.starts_with(start); };
     // A plot whose turn came during an animation is offered.
-    const bool plotOffered = key.starts_with("AnimalPlot") && key.ends_with("_State");
-    return std::ranges::find(kPaidOut, key) != std::end(kPaidOut) || std::ranges::any_of(kWarNews, begins) ||
-           plotOffered;
+    return std::ranges::any_of(kSettledByALaunch, begins) || (key.starts_with("AnimalPlot") && key.ends_with("_State"));
 }
 
 BigNumber SavedNumber(const SavedValues::Value& value) {

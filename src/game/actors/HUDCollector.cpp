@@ -4,8 +4,6 @@
 #include "game/app/GameManager.h"
 #include "game/zoo/MainLayer.h"
 
-#include <algorithm>
-
 namespace verdantia {
 namespace {
 
@@ -48,20 +46,12 @@ void CashCollector::Setup(Vec2 start, Vec2 end, bool inAnArc) {
     curved = inAnArc;
     if (!curved) return;
 
-    const Vec2 apex{(start.x + end.x) / 2, std::max(start.y, end.y) + Units(kArcHeight)};
-    const float rise = start.distanceTo(apex);
-    const float fall = apex.distanceTo(end);
-    path.valueMode = Ipol::ValueMode::Smoothstep;
-    path.BeginKeys(3, 2);
-    path.AddKey2f(0, start.x, start.y);
-    path.AddKey2f(rise / (rise + fall), apex.x, apex.y);
-    path.AddKey2f(1, end.x, end.y);
+    path.Set(start, end, Units(kArcHeight));
 }
 
 void CashCollector::Move(float progress) {
     if (!curved) return HUDCollector::Move(progress);
-    path.Compute(progress);
-    setPosition({path.values[0], path.values[1]});
+    setPosition(path.At(progress));
 }
 
 } // namespace verdantia

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/objects/ArcPath.h"
 #include "framework/objects/GameObject.h"
-#include "framework/objects/Ipol.h"
 
 namespace verdantia {
 
@@ -45,7 +45,7 @@ private:
     void Move(float progress) override;
 
     bool curved = false;
-    Ipol path;
+    ArcPath path;
 };
 
 class StarCollector : public HUDCollector {

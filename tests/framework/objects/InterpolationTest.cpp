@@ -1,5 +1,6 @@
 // Quaternions and the key-frame interpolator.
 #include "framework/extras/Matrix33.h"
+#include "framework/objects/ArcPath.h"
 #include "framework/objects/Ipol.h"
 #include "framework/objects/MyQuaternion.h"
 
@@ -163,6 +164,20 @@ TEST(Ipol, EditsAndCopiesItsKeys) {
     EXPECT_EQ(copy.GetKeys().size(), 2u);
     copy.Compute(0.5f);
     EXPECT_FLOAT_EQ(copy.values[0], 5.5f);
+}
+
+TEST(ArcPath, PeaksAboveTheHigherEndAtTheRisesShareOfTheWay) {
+    ArcPath arc;
+    arc.Set({900, 900}, {100, 100}, 50);
+    // Set again, for a pooled flier: the old keys must go.
+    arc.Set({0, 0}, {800, 300}, 300);
+    const float rise = Vec2{0, 0}.distanceTo({400, 600});
+    const float fall = Vec2{800, 300}.distanceTo({400, 600});
+    EXPECT_LT(arc.At(0).distanceTo({0, 0}), 1e-3f);
+    EXPECT_LT(arc.At(rise / (rise + fall)).distanceTo({400, 600}), 1e-3f);
+    EXPECT_LT(arc.At(0.9999f).distanceTo({800, 300}), 0.1f);
+    EXPECT_GT(arc.At(0.3f).y, 0);
+    EXPECT_LT(arc.At(0.3f).x, 400);
 }
 
 } // namespace

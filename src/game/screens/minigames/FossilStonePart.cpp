@@ -8,9 +8,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace verdantia {
 namespace {
 
@@ -30,14 +27,7 @@ void FossilStonePart::Setup(int partType, Vec2 from, Vec2 to) {
     addChild(make<Sprite>(picture + "_back.png"), 1)->setScale(kPictureScale);
     addChild(make<Sprite>(picture + ".png"), 2)->setScale(kPictureScale);
 
-    const Vec2 apex{std::min(from.x, to.x) + std::abs(from.x - to.x) / 2, std::max(from.y, to.y) + Units(kArcHeight)};
-    const float rise = from.distanceTo(apex);
-    const float fall = to.distanceTo(apex);
-    path.valueMode = Ipol::ValueMode::Smoothstep;
-    path.BeginKeys(3, 2);
-    path.AddKey2f(0, from.x, from.y);
-    path.AddKey2f(rise / (rise + fall), apex.x, apex.y);
-    path.AddKey2f(1, to.x, to.y);
+    path.Set(from, to, Units(kArcHeight));
 
     setPosition(from);
     scheduleUpdate();
@@ -47,8 +37,7 @@ void FossilStonePart::update(float dt) {
     elapsed += dt;
     const float progress = kFlightRate * elapsed;
     if (progress < 1) {
-        path.Compute(progress);
-        setPosition({path.values[0], path.values[1]});
+        setPosition(path.At(progress));
         setScale(1 + progress);
         return;
     }

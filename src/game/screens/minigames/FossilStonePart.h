@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "framework/objects/Ipol.h"
+#include "framework/objects/ArcPath.h"
 
 namespace verdantia {
 
@@ -17,7 +17,7 @@ public:
 private:
     int type = 0;
     float elapsed = 0;
-    Ipol path;
+    ArcPath path;
 };
 
 } // namespace verdantia

@@ -140,7 +140,7 @@ bool GameManager::HasStateStoredOnCloud() {
 }
 
 double GameManager::GetCloudSaveTimestamp() {
-    return HasStateStoredOnCloud() ? UserStoreGetDoubleForKey("LastSaveTimestamp", 0, true) : 0;
+    return HasStateStoredOnCloud() ? UserStoreGetDoubleForKey(SavedFields::kLastSaveTimestampKey, 0, true) : 0;
 }
 
 // Music

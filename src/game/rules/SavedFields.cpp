@@ -40,7 +40,7 @@ void SavedFields::VisitProgress(FieldVisitor& visit) {
 void SavedFields::VisitTimes(FieldVisitor& visit) {
     visit("PlayTimeStartTime", PlayTimeStartTime);
     visit("OnlineTime", OnlineTime);
-    visit("LastSaveTimestamp", LastSaveTimestamp);
+    visit(kLastSaveTimestampKey, LastSaveTimestamp);
     visit("LastDoubleIdleCashTime", LastDoubleIdleCashTime);
     visit("LastReleaseAnimalsTime", LastReleaseAnimalsTime);
     visit("LastRewardStatsBragTime", LastRewardStatsBragTime);

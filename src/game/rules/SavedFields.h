@@ -17,6 +17,8 @@ class SavedFields {
 public:
     static constexpr float kMaxHotdogSeconds = 32 * kSecondsPerHour;
     static constexpr int kMaxPawboxExchangeCount = 97;
+    /// Also read by itself, to compare a cloud save with the local one.
+    static constexpr char kLastSaveTimestampKey[] = "LastSaveTimestamp";
 
     void VisitFields(FieldVisitor& visit);
 

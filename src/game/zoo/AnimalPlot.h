@@ -221,6 +221,8 @@ private:
 
     // ---- The release, zoo parties and particles (AnimalPlotEvents.cpp) ----
 public:
+    static constexpr int kReleaseTokens = 5;
+
     void StartReleaseAnimals();
     /// Throws one token; the fifth empties the plot.
     void ReleaseWildlifeToken();

@@ -12,7 +12,6 @@
 namespace verdantia {
 namespace {
 
-constexpr int kTokensPerPlot = 5;
 constexpr int kParticlesPerBurst = 5;
 constexpr float kParticleInterval = 0.1f;
 
@@ -37,7 +36,7 @@ void AnimalPlot::ReleaseWildlifeToken() {
     if (IsReleaseAnimalsDone()) return;
     zoo.SpawnWildlifeToken(PlotIndex, ++ReleaseTokensThrown);
     zoo.PlayReleaseAnimalsSwishSound();
-    if (ReleaseTokensThrown < kTokensPerPlot) return;
+    if (ReleaseTokensThrown < kReleaseTokens) return;
 
     RemoveAnimal();
     RestartSeason();
@@ -46,7 +45,7 @@ void AnimalPlot::ReleaseWildlifeToken() {
 }
 
 bool AnimalPlot::IsReleaseAnimalsDone() const {
-    return !HasAnimals() || ReleaseTokensThrown >= kTokensPerPlot;
+    return !HasAnimals() || ReleaseTokensThrown >= kReleaseTokens;
 }
 
 void AnimalPlot::StartZooParty() {

@@ -12,7 +12,6 @@
 namespace verdantia {
 namespace {
 
-constexpr int kTokensPerPlot = 5;
 /// Just behind each plot's animal.
 constexpr int kTokenZ[kPlotCount] = {32, 26, 29, 23, 19, 14, 7, 10, 4};
 constexpr int kStrayTokenZ = -2;
@@ -44,7 +43,7 @@ void MainLayer::SpawnMusicIcon() {
 
 void MainLayer::SpawnWildlifeToken(int plot, int number) {
     const Vec2 ground = GetAnimalPlotPosition(plot);
-    const auto depth = static_cast<float>(kTokensPerPlot - number);
+    const auto depth = static_cast<float>(AnimalPlot::kReleaseTokens - number);
     const int z = plot >= 0 && plot < kPlotCount ? kTokenZ[plot] : kStrayTokenZ;
     SpawnWildlifeTokenAt(ground + Units(0, 128), ground.y + Units(15 * depth - 40), 1 - 0.05f * depth, z);
 }

@@ -666,6 +666,10 @@ private:
 
     // ---- Fossil stones, prize wheel and memory game (MainLayerSideFeatures.cpp) ----
 public:
+    /// The plots that open each game; before them its screen shows only what it takes.
+    static constexpr int kPlotsForFossilStones = 7;
+    static constexpr int kPlotsForMemoryGame = 8;
+
     bool IsAssembleFossilStoneAllowed() const;
     bool IsMythicalMemoryGameAllowed() const;
     bool IsSpinAndWinAllowed() const { return CurrentTutorialStep > TutorialStep::AutomateFirstPlot; }

@@ -8,9 +8,6 @@ namespace verdantia {
 
 namespace {
 
-constexpr int kPlotsForFossilStones = 7;
-constexpr int kPlotsForMemoryGame = 8;
-
 /// A mini-game that becomes free again after a wait.
 struct FreePlay {
     int shortDelay;

@@ -16,9 +16,6 @@ constexpr float kMaxHeight = 580;
 /// How far the list reaches into each of the panel's caps.
 constexpr float kClipMargin = 8;
 
-constexpr int kFossilGamePlots = 7;
-constexpr int kMemoryGamePlots = 8;
-
 void OpenOncePlotsUnlocked(int plots, ScreenId screen, Feature feature) {
     MainLayer* zoo = GetMainLayer();
     if (zoo->AnimalPlotsUnlocked < plots)
@@ -103,10 +100,10 @@ void SideHUDLayer::HandleTouch(ButtonTag id, ScrollableContentItem* /*item*/) {
     case ButtonTag::SpinAndWin: GetMainLayer()->ShowOverlayMenu(ScreenId::SpinAndWin); return;
     case ButtonTag::DailyRewards: GetMainLayer()->ShowOverlayMenu(ScreenId::DailyRewards); break;
     case ButtonTag::FossilGame:
-        OpenOncePlotsUnlocked(kFossilGamePlots, ScreenId::FossilStoneAssemble, Feature::FossilStones);
+        OpenOncePlotsUnlocked(MainLayer::kPlotsForFossilStones, ScreenId::FossilStoneAssemble, Feature::FossilStones);
         break;
     case ButtonTag::MemoryGame:
-        OpenOncePlotsUnlocked(kMemoryGamePlots, ScreenId::MythicalMemoryGame, Feature::MemoryGame);
+        OpenOncePlotsUnlocked(MainLayer::kPlotsForMemoryGame, ScreenId::MythicalMemoryGame, Feature::MemoryGame);
         break;
     default: return;
     }

@@ -23,7 +23,6 @@
 namespace verdantia {
 namespace {
 
-constexpr int kPlotsToPlay = 7;
 constexpr int kScorePerPart = 5;
 /// From the last part's landing to the payment.
 constexpr float kCompletionDelay = 0.6f;
@@ -106,7 +105,8 @@ void FossilStoneAssembleLayer::OnShow() {
     ShowGemsInfo(tutorialDone);
     ShowAnimalCollectionLink(tutorialDone);
     if (IsLocked())
-        ShowLockedScreen(fmt::format("Unlock the {}th plot to begin assembling fossil stones!", kPlotsToPlay));
+        ShowLockedScreen(
+            fmt::format("Unlock the {}th plot to begin assembling fossil stones!", MainLayer::kPlotsForFossilStones));
 }
 
 void FossilStoneAssembleLayer::OnHide() {
@@ -258,7 +258,7 @@ bool FossilStoneAssembleLayer::IsPartFlying(int type) const {
 }
 
 bool FossilStoneAssembleLayer::IsLocked() const {
-    return GetMainLayer()->AnimalPlotsUnlocked < kPlotsToPlay;
+    return GetMainLayer()->AnimalPlotsUnlocked < MainLayer::kPlotsForFossilStones;
 }
 
 void FossilStoneAssembleLayer::update(float dt) {

@@ -16,7 +16,6 @@
 namespace verdantia {
 namespace {
 
-constexpr int kPlotsToPlay = 8;
 constexpr float kColumnStep = 228;
 constexpr float kRowStep = 230;
 constexpr float kTickTockSeconds = 10;
@@ -69,8 +68,9 @@ void MythicalMemoryGameLayer::OnShow() {
 
     const MainLayer& zoo = *GetMainLayer();
     SetState(IsFreeGameDue() ? GameState::Dealt : GameState::Waiting);
-    if (zoo.AnimalPlotsUnlocked >= kPlotsToPlay) return;
-    ShowLockedScreen(fmt::format("Unlock the {}th plot to begin playing the mythical memory game!", kPlotsToPlay));
+    if (zoo.AnimalPlotsUnlocked >= MainLayer::kPlotsForMemoryGame) return;
+    ShowLockedScreen(
+        fmt::format("Unlock the {}th plot to begin playing the mythical memory game!", MainLayer::kPlotsForMemoryGame));
     // The buttons stand above the veil, which is to cover all but the close button.
     SetNodesVisible({videoButton, replayButton, shown.gemIcon}, false);
 }

@@ -317,6 +317,9 @@ public:
     void ShowChooseAnimal(int plot);
     void ShowFeatureUnlocked(Feature feature);
     void ShowWelcomeBack(double secondsAway);
+    void ShowOpenPawbox(const WildAnimalPiece& piece);
+    /// Tells the fossil-stone screen, if it is open, of parts that have come onto a stack.
+    void OnFossilStonePartsAdded(int stack, int count);
     void ShowPleaseWait(int, int) {}
 
     ScreenId ReturnMenuId = ScreenId::None;

@@ -1,7 +1,5 @@
 #include "framework/app/Analytics.h"
 #include "framework/app/GameAudio.h"
-#include "framework/ui/MenuScene.h"
-#include "game/screens/progression/OpenPawboxLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -71,10 +69,9 @@ bool MainLayer::CanOpenPawbox(bool unique) const {
 
 bool MainLayer::OpenPawbox(bool unique) {
     if (!CanOpenPawbox(unique)) return false;
-    const auto [plot, slot, piece] = *DrawPawboxPiece(unique, AnimalPlotsUnlocked);
+    const WildAnimalPiece piece = *DrawPawboxPiece(unique, AnimalPlotsUnlocked);
     if (!unique) --UnclaimedPawboxCount;
-    GetMenuScene().GetMenuLayer<OpenPawboxLayer>(ScreenId::OpenPawbox)->SetAnimalPiece(plot, slot, piece);
-    ShowOverlayMenu(ScreenId::OpenPawbox);
+    ShowOpenPawbox(piece);
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include "game/multiplayer/MultiplayerLayer.h"
 #include "game/screens/dialogs/FeatureUnlockedLayer.h"
 #include "game/screens/dialogs/WelcomeBackLayer.h"
+#include "game/screens/minigames/FossilStoneAssembleLayer.h"
 #include "game/screens/progression/AnimalopediaLayer.h"
 #include "game/screens/progression/ChooseAnimalLayer.h"
+#include "game/screens/progression/OpenPawboxLayer.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
 
@@ -140,6 +142,19 @@ void MainLayer::ShowWelcomeBack(double secondsAway) {
     auto* window = GetMenuScene().GetMenuLayer<WelcomeBackLayer>(ScreenId::WelcomeBack);
     window->SetDeltaTimeAndCash(secondsAway, IdleCashTotal);
     ShowOverlayMenu(ScreenId::WelcomeBack);
+}
+
+void MainLayer::ShowOpenPawbox(const WildAnimalPiece& piece) {
+    GetMenuScene()
+        .GetMenuLayer<OpenPawboxLayer>(ScreenId::OpenPawbox)
+        ->SetAnimalPiece(piece.plot, piece.slot, piece.piece);
+    ShowOverlayMenu(ScreenId::OpenPawbox);
+}
+
+void MainLayer::OnFossilStonePartsAdded(int stack, int count) {
+    if (!IsOverlayShown(ScreenId::FossilStoneAssemble)) return;
+    auto* screen = GetMenuScene().GetMenuLayer<FossilStoneAssembleLayer>(ScreenId::FossilStoneAssemble);
+    for (int part = 0; part < count; ++part) screen->OnStonePartItemCountChange(stack, 1, true);
 }
 
 void MainLayer::OnHideOverlayMenu() {

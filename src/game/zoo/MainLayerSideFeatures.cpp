@@ -1,7 +1,5 @@
 #include "framework/app/Dates.h"
 #include "framework/services/LocalPushNotificationManager.h"
-#include "framework/ui/MenuScene.h"
-#include "game/screens/minigames/FossilStoneAssembleLayer.h"
 #include "game/zoo/MainLayer.h"
 
 namespace verdantia {
@@ -44,13 +42,8 @@ bool MainLayer::IsMythicalMemoryGameAllowed() const {
 }
 
 void MainLayer::UpdateFossilStonePartItems(double seconds) {
-    auto* screen = IsOverlayShown(ScreenId::FossilStoneAssemble)
-                       ? GetMenuScene().GetMenuLayer<FossilStoneAssembleLayer>(ScreenId::FossilStoneAssemble)
-                       : nullptr;
-    for (int stack = 0; stack < kFossilStackCount; ++stack) {
-        const int added = RefillFossilStack(stack, seconds);
-        for (int item = 0; screen && item < added; ++item) screen->OnStonePartItemCountChange(stack, 1, true);
-    }
+    for (int stack = 0; stack < kFossilStackCount; ++stack)
+        OnFossilStonePartsAdded(stack, RefillFossilStack(stack, seconds));
 }
 
 void MainLayer::AcquireFossilStonePartItem(int stack, bool free) {

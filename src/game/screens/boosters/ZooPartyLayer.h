@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/actors/BoosterLayer.h"
+#include "game/screens/boosters/BoosterLayer.h"
 
 namespace verdantia {
 
-/// Offers four hours of hot dogs, and so of fourfold profits, for a video.
-class HotdogLayer : public BoosterLayer {
+/// Offers the clown's party, with fourfold profits and double stars, for a video.
+class ZooPartyLayer : public BoosterLayer {
 public:
-    HotdogLayer();
+    ZooPartyLayer();
 
 private:
     void ShowOffer() override;

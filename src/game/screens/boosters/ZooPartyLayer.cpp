@@ -1,4 +1,4 @@
-#include "game/actors/ZooPartyLayer.h"
+#include "game/screens/boosters/ZooPartyLayer.h"
 
 #include "game/app/GameManager.h"
 #include "game/zoo/MainLayer.h"

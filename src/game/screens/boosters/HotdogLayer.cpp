@@ -1,4 +1,4 @@
-#include "game/actors/HotdogLayer.h"
+#include "game/screens/boosters/HotdogLayer.h"
 
 #include "game/app/GameManager.h"
 #include "game/zoo/MainLayer.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/actors/BoosterLayer.h"
+#include "game/screens/boosters/BoosterLayer.h"
 
 namespace verdantia {
 
-/// Offers the clown's party, with fourfold profits and double stars, for a video.
-class ZooPartyLayer : public BoosterLayer {
+/// Offers four hours of hot dogs, and so of fourfold profits, for a video.
+class HotdogLayer : public BoosterLayer {
 public:
-    ZooPartyLayer();
+    HotdogLayer();
 
 private:
     void ShowOffer() override;

@@ -1,4 +1,4 @@
-#include "game/actors/BoosterLayer.h"
+#include "game/screens/boosters/BoosterLayer.h"
 
 #include "framework/services/AdManager.h"
 #include "game/app/GameManager.h"

@@ -5,6 +5,9 @@ namespace verdantia {
 
 class Node;
 
+/// How fast the glow behind something to collect turns, in `Spin`.
+inline constexpr float kGlowDegreesPerSecond = 90;
+
 /// Stops the node's actions and grows it from nothing to `scale`, overshooting a little.
 void PopIn(Node* node, float scale = 1, float seconds = 0.5f);
 /// Stops the node's actions and scales it to `peak` and back to `rest` for ever, `seconds` each way.

@@ -13,7 +13,6 @@ namespace {
 constexpr int kIconZ = 68;
 constexpr float kBragIconScale = 0.7f;
 constexpr float kBragTimeOut = 7;
-constexpr float kGlowDegreesPerSecond = 90;
 constexpr float kGlowShrinkSeconds = 2;
 
 /// Counts a running timer down; true in the frame in which it runs out.

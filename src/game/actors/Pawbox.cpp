@@ -15,7 +15,6 @@ constexpr float kShowSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kVanishSeconds = 0.75f;
 constexpr float kArrivalScale = 0.5f;
-constexpr float kGlowDegreesPerSecond = 90;
 
 Vec2 ShowPosition() {
     return FromCentre(600, 0);

@@ -90,8 +90,8 @@ void VisitorGift::AbortHold() {
 
 bool VisitorGift::Update(float dt) {
     if (!IsShown()) return false;
-    Spin(Glow1, 90, dt);
-    Spin(Glow2, 90, dt);
+    Spin(Glow1, kGlowDegreesPerSecond, dt);
+    Spin(Glow2, kGlowDegreesPerSecond, dt);
     if (GiftState == State::Held) return Hold(dt);
     wobble.Update(GiftBox, dt);
     return false;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kCollectorCount = 5;
 constexpr float kCollectorInterval = 0.1f;
-constexpr float kGlowDegreesPerSecond = 90;
 
 } // namespace
 

@@ -165,8 +165,8 @@ void MainLayer::UpdateClownCash(float dt) {
         ClownCashIconPulseTimer = kClownCashPulsePause;
         Bump(HUDClownCashIcon, 2, kClownCashIconScale, 0.5f);
     }
-    Spin(HUDClownCashGlow, 90, dt);
-    Spin(HUDClownCashTapArea, 90, dt);
+    Spin(HUDClownCashGlow, kGlowDegreesPerSecond, dt);
+    Spin(HUDClownCashTapArea, kGlowDegreesPerSecond, dt);
     if (!HUDClownCashBannerLabel->hasRunningActions()) {
         HUDClownCashBannerLabel->setScale(0.7f);
         Pulse(HUDClownCashBannerLabel, 0.65f, 0.7f, 0.2f);

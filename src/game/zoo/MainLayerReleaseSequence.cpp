@@ -46,7 +46,7 @@ void MainLayer::UpdateReleaseSequence(float dt) {
     }
 
     if (!HUDTokenBubble->isVisible()) return;
-    for (Sprite* glow : HUDTokenBubbleGlows) Spin(glow, 90, dt);
+    for (Sprite* glow : HUDTokenBubbleGlows) Spin(glow, kGlowDegreesPerSecond, dt);
 }
 
 void MainLayer::StartTokenFlight() {

@@ -28,7 +28,6 @@ constexpr int kScorePerPart = 5;
 constexpr float kCompletionDelay = 0.6f;
 /// Of full opacity per second, as the paid stone fades.
 constexpr float kFadePerSecond = 2;
-constexpr float kGlowDegreesPerSecond = 90;
 constexpr float kContinueDelay = 1;
 constexpr float kProgressWidth = 116;
 constexpr int kDisabledGemOpacity = 127;

@@ -28,7 +28,6 @@ constexpr float kSpinSeconds = 5;
 constexpr int kSpinScore = 80;
 constexpr float kIconRadius = 320;
 constexpr float kIconScale = 0.5f;
-constexpr float kGlowDegreesPerSecond = 90;
 constexpr float kPointerRelaxDegreesPerSecond = 500;
 constexpr float kCollectedSeconds = 1;
 constexpr float kRevealSeconds = 0.4f;

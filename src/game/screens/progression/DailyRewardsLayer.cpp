@@ -93,7 +93,7 @@ void DailyRewardsLayer::OnHide() {
 
 void DailyRewardsLayer::update(float dt) {
     SharedMenuLayer::update(dt);
-    if (glow) Spin(glow, 90, dt);
+    if (glow) Spin(glow, kGlowDegreesPerSecond, dt);
 }
 
 void DailyRewardsLayer::CreateSlot(int day, Vec2 position) {

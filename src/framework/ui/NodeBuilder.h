@@ -22,6 +22,8 @@ constexpr std::string_view kOutlinedFont = "font_outlined.fnt";
 constexpr int kPictureZ = 66;
 constexpr int kTextZ = 67;
 constexpr int kButtonsZ = 77;
+/// What stands on a button, such as the gem beside a price.
+constexpr int kAboveButtonsZ = kButtonsZ + 1;
 
 struct PictureOptions {
     float scale = 1;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBragScore = 300;
 constexpr int kMaxSharedWidth = 1000;
-constexpr int kBragIconZ = 78;
 
 std::string_view ShareText(ShareReason reason) {
     switch (reason) {
@@ -51,8 +50,8 @@ bool SaveSharedPicture(const std::string& screenshotPath) {
 
 void OverlayLayer::CreateBragMenuItem(MenuItems& items, Vec2 position) {
     bragButton = AddButton(items, ButtonTag::Brag, "Brag and earn 1", position, {.images = "btn6", .captionX = 50});
-    bragIcon = Into(this).AddPicture("icon_big_brag.png", From(bragButton, -250, 46), {.z = kBragIconZ});
-    bragRewardIcon = Into(this).AddPicture("hud_stats_gem.png", {}, {.anchor = anchor::kRight, .z = kBragIconZ});
+    bragIcon = Into(this).AddPicture("icon_big_brag.png", From(bragButton, -250, 46), {.z = kAboveButtonsZ});
+    bragRewardIcon = Into(this).AddPicture("hud_stats_gem.png", {}, {.anchor = anchor::kRight, .z = kAboveButtonsZ});
     bragRewardType = BragReward::Gems;
 }
 

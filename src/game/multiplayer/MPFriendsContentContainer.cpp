@@ -19,7 +19,6 @@ constexpr int kConnectGems = 10;
 constexpr int kFanpageGems = 5;
 
 constexpr int kPageZ = 63;
-constexpr int kAboveButtonsZ = 78;
 constexpr float kCaptionX = -80;
 constexpr float kIconX = -180;
 constexpr float kSocialBadgeX = -190;

@@ -38,7 +38,6 @@ constexpr int kFlyingPartZ = 69;
 constexpr int kGlowZ = 69;
 constexpr int kTutorialBoxZ = 72;
 constexpr int kTutorialTextZ = 73;
-constexpr int kGemIconZ = 78;
 
 struct TutorialText {
     std::string_view text;
@@ -140,7 +139,7 @@ void FossilStoneAssembleLayer::CreateColumn(int type) {
     Column& column = columns[type];
     const float x = ColumnX(type);
     column.gemIcon =
-        whileShown.AddPicture("icon_gem.png", {}, {.scale = 0.8f, .anchor = anchor::kRight, .z = kGemIconZ});
+        whileShown.AddPicture("icon_gem.png", {}, {.scale = 0.8f, .anchor = anchor::kRight, .z = kAboveButtonsZ});
     column.place = whileShown.AddPicture("ui_extinct_item_place.png", FromCentre(x + 4, -230),
                                          {.tag = TagAt(ButtonTag::FirstStonePart, type), .z = 64});
     column.countPlate = whileShown.AddPicture("ui_extinct_item_count_label.png", FromCentre(x + 122, -90), {.z = 67});

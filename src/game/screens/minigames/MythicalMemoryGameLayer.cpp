@@ -24,7 +24,6 @@ constexpr int kAllPairsScore = 1000;
 constexpr int kBackgroundZ = 63;
 constexpr int kWindowZ = 64;
 constexpr int kShuffleVeilZ = 72;
-constexpr int kGemIconZ = 78;
 constexpr Color kPlateViolet{101, 4, 154};
 constexpr Color kTitleCream{255, 240, 173};
 constexpr Color kInfoPink{255, 52, 234};
@@ -121,7 +120,7 @@ void MythicalMemoryGameLayer::CreateElements() {
     shown.triesLabel = whileShown.AddLabel("", {middle.x, collectedY - Units(70)}, {.scale = 0.8f, .z = kPictureZ});
 
     // The caption and the gem stand side by side, centred on the button.
-    shown.gemIcon = whileShown.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight, .z = kGemIconZ});
+    shown.gemIcon = whileShown.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight, .z = kAboveButtonsZ});
     const float halfWidth = (replayButton->GetLabelWidth() + Units(10) + ScaledWidth(shown.gemIcon)) / 2;
     replayButton->SetLabelDeltaPosition({-halfWidth, Units(kButtonFaceY)});
     shown.gemIcon->setPosition({replayButton->position().x + halfWidth, FaceY(*replayButton)});

@@ -314,6 +314,8 @@ public:
     /// Its return leaves the return of the screen below it untouched.
     void ShowNotEnoughGems(ScreenId returnId, int returnTab);
     void ShowAnimalopedia(int plot, AnimalKind kind, int index);
+    /// Opens the collection on the tab of `kind`.
+    void ShowAnimalCollection(AnimalKind kind, ScreenId returnId = ScreenId::None);
     void ShowChooseAnimal(int plot);
     void ShowFeatureUnlocked(Feature feature);
     void ShowWelcomeBack(double secondsAway);

@@ -128,6 +128,11 @@ void MainLayer::ShowAnimalopedia(int plot, AnimalKind kind, int index) {
     GetMenuScene().GetMenuLayer<AnimalopediaLayer>(ScreenId::Animalopedia)->Setup(plot, kind, index);
 }
 
+void MainLayer::ShowAnimalCollection(AnimalKind kind, ScreenId returnId) {
+    ShowOverlayMenu(ScreenId::AnimalCollection, returnId);
+    GetMenuScene().GetMenuLayer<SharedMenuLayer>(ScreenId::AnimalCollection)->SelectTab(static_cast<int>(kind));
+}
+
 void MainLayer::ShowChooseAnimal(int plot) {
     GetMenuScene().GetMenuLayer<ChooseAnimalLayer>(ScreenId::ChooseAnimal)->SetupForPlot(plot);
     ShowOverlayMenu(ScreenId::ChooseAnimal);
@@ -189,8 +194,7 @@ void MainLayer::FollowUpClosedScreen(ScreenId id) {
         break;
     case ScreenId::Animalopedia:
         KeepScrollPosition(ScreenId::AnimalCollection);
-        ShowOverlayMenu(ScreenId::AnimalCollection);
-        SelectTabOfOverlay(static_cast<int>(animalopediaKind));
+        ShowAnimalCollection(animalopediaKind);
         break;
     case ScreenId::WelcomeBack:
         for (const auto& plot : AnimalPlots) plot->ClearIdleCash();

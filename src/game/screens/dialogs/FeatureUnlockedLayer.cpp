@@ -1,7 +1,5 @@
 #include "game/screens/dialogs/FeatureUnlockedLayer.h"
 
-#include "framework/ui/MenuScene.h"
-#include "framework/ui/SharedMenuLayer.h"
 #include "game/app/GameManager.h"
 #include "game/multiplayer/MultiplayerLayer.h"
 #include "game/zoo/MainLayer.h"
@@ -88,10 +86,11 @@ void FeatureUnlockedLayer::Discover() {
 }
 
 void FeatureUnlockedLayer::ShowAnimalCollection() {
-    GetMainLayer()->ShowOverlayMenu(ScreenId::AnimalCollection);
-    auto* collection = MainLayer::GetMenuScene().GetMenuLayer<SharedMenuLayer>(ScreenId::AnimalCollection);
     const std::optional<AnimalKind> animals = PresentationOf(feature).animals;
-    if (collection && animals) collection->SelectTab(static_cast<int>(*animals));
+    if (animals)
+        GetMainLayer()->ShowAnimalCollection(*animals);
+    else
+        GetMainLayer()->ShowOverlayMenu(ScreenId::AnimalCollection);
 }
 
 } // namespace verdantia

@@ -7,10 +7,8 @@
 #include "framework/app/GameManagerBase.h"
 #include "framework/services/FacebookManager.h"
 #include "framework/ui/Animations.h"
-#include "framework/ui/MenuScene.h"
 #include "game/app/GameManager.h"
 #include "game/screens/minigames/FossilStonePart.h"
-#include "game/screens/progression/AnimalCollectionLayer.h"
 #include "game/zoo/Countdown.h"
 #include "game/zoo/MainLayer.h"
 #include "game/zoo/ZooHands.h"
@@ -272,11 +270,7 @@ void FossilStoneAssembleLayer::update(float dt) {
 void FossilStoneAssembleLayer::MenuCallback(Node* sender) {
     const ButtonTag tag = TappedTag(sender);
     if (tag == ButtonTag::Collection) {
-        MainLayer& zoo = *GetMainLayer();
-        zoo.ShowOverlayMenu(ScreenId::AnimalCollection, ScreenId::FossilStoneAssemble, kNoTab, true);
-        MainLayer::GetMenuScene()
-            .GetMenuLayer<AnimalCollectionLayer>(ScreenId::AnimalCollection)
-            ->SelectTab(static_cast<int>(AnimalKind::Extinct));
+        GetMainLayer()->ShowAnimalCollection(AnimalKind::Extinct, ScreenId::FossilStoneAssemble);
         PlaySound("tap_tab");
         return;
     }

@@ -4,8 +4,6 @@
 #include "framework/app/Analytics.h"
 #include "framework/services/AdManager.h"
 #include "framework/ui/Animations.h"
-#include "framework/ui/MenuScene.h"
-#include "framework/ui/SharedMenuLayer.h"
 #include "game/app/GameManager.h"
 #include "game/zoo/MainLayer.h"
 
@@ -376,9 +374,7 @@ void MythicalMemoryGameLayer::MenuCallback(Node* sender) {
     switch (TappedTag(sender)) {
     case ButtonTag::Collection: {
         if (!shown.browseIcon || !shown.browseIcon->isVisible()) break;
-        GetMainLayer()->ShowOverlayMenu(ScreenId::AnimalCollection, ScreenId::MythicalMemoryGame, kNoTab, true);
-        auto* collection = MainLayer::GetMenuScene().GetMenuLayer<SharedMenuLayer>(ScreenId::AnimalCollection);
-        if (collection) collection->SelectTab(static_cast<int>(AnimalKind::Mythical));
+        GetMainLayer()->ShowAnimalCollection(AnimalKind::Mythical, ScreenId::MythicalMemoryGame);
         return;
     }
     case ButtonTag::ReplayForGems: OnReplayForGems(); break;

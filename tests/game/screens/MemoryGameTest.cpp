@@ -184,6 +184,13 @@ TEST_F(MemoryGameTest, AFreeGameThatComesDueWhileTheScreenIsOpenCostsNothing) {
     EXPECT_EQ(zoo().Gems, gems);
 }
 
+TEST_F(MemoryGameTest, AFreeGameFarAheadShowsItsWholeWait) {
+    // 30000 days and 12 hours: more seconds than an int holds.
+    zoo().NextFreeMythicalMemGameTime = Dates::GetTimeIntervalSinceOSRefDate() + 2'592'043'200.0;
+    Open();
+    play("expect \"Next free play in: 30000d 11h 59m\"");
+}
+
 TEST_F(MemoryGameTest, HidingTheScreenStopsTheTickTock) {
     Open();
     TapCard(0);

@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <utility>
 
 namespace verdantia {
@@ -336,7 +337,8 @@ void MythicalMemoryGameLayer::StopTickTockSound() {
 void MythicalMemoryGameLayer::UpdateNextFreeText() {
     const double wait = GetMainLayer()->NextFreeMythicalMemGameTime - Now();
     if (wait <= 0) return;
-    const int seconds = static_cast<int>(wait);
+    // A clock that was set far back makes a wait that no int holds.
+    const double seconds = std::floor(wait);
     if (shownSecondsToFree.ChangeTo(seconds))
         shown.nextFreeLabel->setText("Next free play in: " + TimeText::FormatTimeText3(seconds));
 }

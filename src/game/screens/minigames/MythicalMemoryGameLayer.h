@@ -152,7 +152,7 @@ private:
     Elements shown;
 
     ShownValue<int> shownSecondsLeft;
-    ShownValue<int> shownSecondsToFree;
+    ShownValue<double> shownSecondsToFree;
 };
 
 } // namespace verdantia

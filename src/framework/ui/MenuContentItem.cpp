@@ -91,9 +91,7 @@ void MenuContentItem::UpdateBragMenuItem() {
 
     const int gems = OverlayHost::Instance().GetBragRewardCount(BragReward::Gems);
     bragButton->SetLabelText(fmt::format("{}{}", compactBragButton ? "Brag & +" : "Brag & earn +", gems));
-    const float halfWidth = (bragButton->GetLabelWidth() + Units(10) + ScaledWidth(rewardIcon)) / 2;
-    bragButton->SetLabelDeltaPosition({-halfWidth, Units(kButtonFaceY)});
-    rewardIcon->setPosition(bragButton->position() + Vec2{halfWidth, Units(kButtonFaceY)});
+    CentreCaptionAndIcon(*bragButton, rewardIcon);
 }
 
 void MenuContentItem::PlaceBragIcons() {

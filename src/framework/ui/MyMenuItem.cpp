@@ -13,6 +13,8 @@ namespace verdantia {
 namespace {
 
 constexpr int kFaceZ = 1;
+/// Between a caption and the icon beside it.
+constexpr float kCaptionIconGap = 10;
 
 constexpr double kHoldBeforeRepeat = 0.4;
 constexpr float kFirstRepeatInterval = 0.25f;
@@ -168,6 +170,16 @@ ButtonMenu* AddMenu(Node* parent, const MenuItems& items, int z) {
 
 float FaceY(const MyMenuItem& button) {
     return button.position().y + Units(button.isSelected() ? kPressedButtonFaceY : kButtonFaceY);
+}
+
+float HalfWidthWithIcon(const MyMenuItem& button, const Node* icon) {
+    return (button.GetLabelWidth() + Units(kCaptionIconGap) + ScaledWidth(icon)) / 2;
+}
+
+void CentreCaptionAndIcon(MyMenuItem& button, Node* icon) {
+    const float halfWidth = HalfWidthWithIcon(button, icon);
+    button.SetLabelDeltaPosition({-halfWidth, Units(kButtonFaceY)});
+    icon->setPosition({button.position().x + halfWidth, FaceY(button)});
 }
 
 } // namespace verdantia

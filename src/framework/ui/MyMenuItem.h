@@ -100,6 +100,11 @@ constexpr float kPressedButtonFaceY = -2;
 
 /// The y, beside the button, of a picture that is to sit on its face.
 float FaceY(const MyMenuItem& button);
+/// Half the width of the caption and an icon side by side, such as a price and its coin, on screen.
+float HalfWidthWithIcon(const MyMenuItem& button, const Node* icon);
+/// Puts the caption, anchored at its left, and the icon, anchored at its right and beside the button, together in the
+/// middle of the button's face.
+void CentreCaptionAndIcon(MyMenuItem& button, Node* icon);
 
 /// Lengths are layout units from the button's centre.
 struct ButtonOptions {

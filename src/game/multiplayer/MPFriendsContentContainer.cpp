@@ -102,7 +102,7 @@ void MPFriendsContentContainer::DressAsLikeOffer() {
 
     fanpageButton->SetLabelText(fmt::format("Like & get {}", kFanpageGems));
     Sprite* gem = icons.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight});
-    const float halfWidth = (fanpageButton->GetLabelWidth() + Units(10) + ScaledWidth(gem)) / 2;
+    const float halfWidth = HalfWidthWithIcon(*fanpageButton, gem);
     fanpageButton->SetLabelDeltaPosition({Units(90) - halfWidth, Units(kButtonFaceY)});
     gem->setPositionX(Units(90) + halfWidth);
 }

@@ -202,13 +202,8 @@ void FossilStoneAssembleLayer::ShowColumns(bool show) {
     }
 }
 
-/// Centres the caption and the gem beside it on the button together.
 void FossilStoneAssembleLayer::PlaceBuyButtonFace(int type) {
-    const Column& column = columns[type];
-    MyMenuItem& button = *column.buyButton;
-    const float width = button.GetLabelWidth() + Units(10) + ScaledWidth(column.gemIcon);
-    button.SetLabelDeltaPosition({-width / 2, Units(kButtonFaceY)});
-    column.gemIcon->setPosition({button.position().x + width / 2, FaceY(button)});
+    CentreCaptionAndIcon(*columns[type].buyButton, columns[type].gemIcon);
 }
 
 void FossilStoneAssembleLayer::UpdateStonePartItems(int type) {

@@ -120,9 +120,7 @@ void MythicalMemoryGameLayer::CreateElements() {
 
     // The caption and the gem stand side by side, centred on the button.
     shown.gemIcon = whileShown.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight, .z = kAboveButtonsZ});
-    const float halfWidth = (replayButton->GetLabelWidth() + Units(10) + ScaledWidth(shown.gemIcon)) / 2;
-    replayButton->SetLabelDeltaPosition({-halfWidth, Units(kButtonFaceY)});
-    shown.gemIcon->setPosition({replayButton->position().x + halfWidth, FaceY(*replayButton)});
+    CentreCaptionAndIcon(*replayButton, shown.gemIcon);
 }
 
 void MythicalMemoryGameLayer::CreateCollectionLink() {

@@ -46,7 +46,7 @@ void AnimalCollectionItem::CreateUnlockButton() {
     coinIcon = AddPicture(card->kind == AnimalKind::Extinct ? "hud_fossil_coin.png" : "hud_mythical_coin.png", {},
                           {.scale = 0.75f, .anchor = anchor::kRight, .z = kIconZ});
 
-    const float halfWidth = (actionButton->GetLabelWidth() + Units(10) + ScaledWidth(coinIcon)) / 2;
+    const float halfWidth = HalfWidthWithIcon(*actionButton, coinIcon);
     actionButton->SetLabelAnchorPoint(anchor::kLeft);
     actionButton->SetLabelDeltaPosition({-halfWidth, actionButton->GetLabelDeltaPosition().y});
     coinIcon->setPosition({actionButton->position().x + halfWidth, icon->position().y});

@@ -35,18 +35,8 @@ void AppendProviders(std::vector<std::string>& providers, std::string_view text)
 
 } // namespace
 
-AdManager& AdManager::Instance() {
-    if (!Singleton) Engine::get().adopt(std::make_unique<AdManager>());
-    return *Singleton;
-}
-
 AdManager::AdManager() {
-    Singleton = this;
     PublishAdEntryPoints(Platform::get().bridge);
-}
-
-AdManager::~AdManager() {
-    Singleton = nullptr;
 }
 
 void AdManager::Init() {

@@ -2,6 +2,7 @@
 /// game manager's ad events.
 #pragma once
 
+#include "framework/app/EngineSingleton.h"
 #include "platform/AdNetworks.h"
 
 #include <string>
@@ -31,7 +32,8 @@ struct ScheduledAdRequest {
     double dueTime = 0;
 };
 
-class AdManager final : public platform::AdMobListener,
+class AdManager final : public EngineSingleton<AdManager>,
+                        public platform::AdMobListener,
                         public platform::AdColonyListener,
                         public platform::ChartboostListener,
                         public platform::UnityAdsListener {
@@ -39,11 +41,7 @@ public:
     /// Seconds before an interstitial's first load, and before another try after a failed load.
     static constexpr double kLoadDelay = 10;
 
-    static AdManager& Instance();
-    static inline AdManager* Singleton = nullptr;
-
     AdManager();
-    ~AdManager() override;
 
     /// Call once: reads the provider lists and starts the networks they name.
     void Init();

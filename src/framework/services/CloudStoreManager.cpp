@@ -52,19 +52,6 @@ Value Decode(const std::string& block, Value value) {
 
 } // namespace
 
-CloudStoreManager& CloudStoreManager::Instance() {
-    if (!Singleton) Engine::get().adopt(std::make_unique<CloudStoreManager>());
-    return *Singleton;
-}
-
-CloudStoreManager::CloudStoreManager() {
-    Singleton = this;
-}
-
-CloudStoreManager::~CloudStoreManager() {
-    Singleton = nullptr;
-}
-
 bool CloudStoreManager::IsAvailable() const {
     return OnAmazonStore() && bridge().call(gamecircle::kIsInitialized);
 }

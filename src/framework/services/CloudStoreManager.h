@@ -2,6 +2,8 @@
 /// default store, and nowhere on the others.
 #pragma once
 
+#include "framework/app/EngineSingleton.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,14 +11,8 @@
 
 namespace verdantia {
 
-class CloudStoreManager {
+class CloudStoreManager : public EngineSingleton<CloudStoreManager> {
 public:
-    static CloudStoreManager& Instance();
-    static inline CloudStoreManager* Singleton = nullptr;
-
-    CloudStoreManager();
-    ~CloudStoreManager();
-
     bool IsAvailable() const;
     bool IsSignedIn() const;
     void SignIn();

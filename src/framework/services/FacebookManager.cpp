@@ -33,18 +33,8 @@ void CallOnce(Function& stored, const Args&... args) {
 
 } // namespace
 
-FacebookManager& FacebookManager::Instance() {
-    if (!Singleton) Engine::get().adopt(std::make_unique<FacebookManager>());
-    return *Singleton;
-}
-
 FacebookManager::FacebookManager() {
-    Singleton = this;
     PublishFacebookEntryPoints(bridge());
-}
-
-FacebookManager::~FacebookManager() {
-    Singleton = nullptr;
 }
 
 void FacebookManager::Init() {

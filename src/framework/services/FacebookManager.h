@@ -1,6 +1,7 @@
 /// The bridge to the social network: log-in, the player's and the friends' details, game requests and app events.
 #pragma once
 
+#include "framework/app/EngineSingleton.h"
 #include "framework/services/FacebookUserDetails.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ enum class GameRequestResult { Sent = 0, Failed = 1, Cancelled = 2 };
 
 /// One callback is kept for each kind of request: a second request drops the first one's uncalled. The operations with
 /// empty bodies are those that the platform side's client does not offer; their callbacks are never called.
-class FacebookManager {
+class FacebookManager : public EngineSingleton<FacebookManager> {
 public:
     using Text = const std::string&;
     using Callback = std::function<void(bool success)>;
@@ -36,11 +37,7 @@ public:
     static constexpr const char* API_ME_FRIENDS_TAG = "__fb_me_friends__";
     static constexpr const char* API_ME_FRIENDS_PATH = "me/friends";
 
-    static FacebookManager& Instance();
-    static inline FacebookManager* Singleton = nullptr;
-
     FacebookManager();
-    ~FacebookManager();
 
     bool IsAvailable() const { return true; }
     void Init();

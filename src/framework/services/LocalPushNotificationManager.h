@@ -1,18 +1,14 @@
 /// Schedules reminders by name. This platform has no local notifications, so nothing is ever delivered.
 #pragma once
 
+#include "framework/app/EngineSingleton.h"
+
 #include <string_view>
 
 namespace verdantia {
 
-class LocalPushNotificationManager {
+class LocalPushNotificationManager : public EngineSingleton<LocalPushNotificationManager> {
 public:
-    static LocalPushNotificationManager& Instance();
-    static inline LocalPushNotificationManager* Singleton = nullptr;
-
-    LocalPushNotificationManager() { Singleton = this; }
-    ~LocalPushNotificationManager() { Singleton = nullptr; }
-
     bool IsAvailable() const { return false; }
     bool ScheduleNotification(std::string_view /*name*/, std::string_view /*message*/, int /*delaySeconds*/,
                               std::string_view /*userData*/ = {}) {

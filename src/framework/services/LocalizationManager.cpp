@@ -6,19 +6,6 @@
 
 namespace verdantia {
 
-LocalizationManager& LocalizationManager::Instance() {
-    if (!Singleton) Engine::get().adopt(std::make_unique<LocalizationManager>());
-    return *Singleton;
-}
-
-LocalizationManager::LocalizationManager() {
-    Singleton = this;
-}
-
-LocalizationManager::~LocalizationManager() {
-    Singleton = nullptr;
-}
-
 bool LocalizationManager::LoadLanguage(const std::string& path, Language language) {
     const std::optional<std::string> xml = Engine::get().files().read(path);
     const std::optional<PropertyList> list = xml ? PropertyList::parse(*xml) : std::nullopt;

@@ -1,6 +1,7 @@
 /// The current language and the translated texts of each language that was loaded.
 #pragma once
 
+#include "framework/app/EngineSingleton.h"
 #include "framework/services/Language.h"
 
 #include <functional>
@@ -10,13 +11,9 @@
 
 namespace verdantia {
 
-class LocalizationManager {
+class LocalizationManager : public EngineSingleton<LocalizationManager> {
 public:
-    static LocalizationManager& Instance();
-    static inline LocalizationManager* Singleton = nullptr;
-
-    LocalizationManager();
-    virtual ~LocalizationManager();
+    virtual ~LocalizationManager() = default;
 
     /// Reads a property list of texts from the search paths; false when it cannot be read. A language keeps the first
     /// dictionary it got.

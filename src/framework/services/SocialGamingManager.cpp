@@ -42,19 +42,6 @@ void ReportProgressAsSteps(const std::string& achievementId, float percent) {
 
 } // namespace
 
-SocialGamingManager& SocialGamingManager::Instance() {
-    if (!Singleton) Engine::get().adopt(std::make_unique<SocialGamingManager>());
-    return *Singleton;
-}
-
-SocialGamingManager::SocialGamingManager() {
-    Singleton = this;
-}
-
-SocialGamingManager::~SocialGamingManager() {
-    Singleton = nullptr;
-}
-
 bool SocialGamingManager::IsSignedIn() const {
     return UsesGameCircle() ? bridge().call(gamecircle::kIsSignedIn) : Service().isSignedIn();
 }

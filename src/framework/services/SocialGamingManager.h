@@ -1,18 +1,14 @@
 /// Reports achievements and scores to the store's games service and opens its screens.
 #pragma once
 
+#include "framework/app/EngineSingleton.h"
+
 #include <string>
 
 namespace verdantia {
 
-class SocialGamingManager {
+class SocialGamingManager : public EngineSingleton<SocialGamingManager> {
 public:
-    static SocialGamingManager& Instance();
-    static inline SocialGamingManager* Singleton = nullptr;
-
-    SocialGamingManager();
-    ~SocialGamingManager();
-
     bool IsAvailable() const { return true; }
     bool IsSignedIn() const;
 

@@ -36,19 +36,6 @@ std::string DeveloperPage(AndroidPlatform store) {
 
 } // namespace
 
-URLHelper& URLHelper::Instance() {
-    if (!Singleton) Engine::get().adopt(std::make_unique<URLHelper>());
-    return *Singleton;
-}
-
-URLHelper::URLHelper() {
-    Singleton = this;
-}
-
-URLHelper::~URLHelper() {
-    Singleton = nullptr;
-}
-
 bool URLHelper::OpenURL(const std::string& address) {
     return platform::Platform::get().links->open(address);
 }

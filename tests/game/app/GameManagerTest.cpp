@@ -3,6 +3,7 @@
 #include "framework/app/AppConfig.h"
 #include "framework/services/AdManager.h"
 #include "framework/services/FacebookManager.h"
+#include "framework/services/LocalizationManager.h"
 #include "framework/ui/MenuScene.h"
 #include "game/zoo/MainLayer.h"
 #include "platform/BridgeMethods.h"
@@ -57,6 +58,9 @@ TEST_F(Launch, AGameLeavesNothingBehind) {
     game.Quit();
     EXPECT_EQ(RefCounted::liveCount(), before);
     EXPECT_EQ(GameManager::Singleton, nullptr);
+    EXPECT_EQ(AdManager::Singleton, nullptr);
+    EXPECT_EQ(FacebookManager::Singleton, nullptr);
+    EXPECT_EQ(LocalizationManager::Singleton, nullptr);
 }
 
 using Saving = GameTest;

@@ -118,6 +118,7 @@ void Mascot::SetupBodyPartsDeltaPos() {
 }
 
 void Mascot::PopUp() {
+    PoppingUp = Body != nullptr;
     if (Body) {
         Body->setScaleY(0);
         Body->runAction(act::backOut(act::scaleTo(kPopSeconds, 1)));
@@ -135,6 +136,7 @@ void Mascot::SetupAnimations() {
 }
 
 void Mascot::ResetAnimations() {
+    PoppingUp = false;
     Straighten(Body);
     Straighten(Head);
     SetupAnimations();
@@ -143,12 +145,20 @@ void Mascot::ResetAnimations() {
 void Mascot::UpdateBodyParts() {
     PlaceSharedLimbs();
     TurnWithHead();
+    // The limbs grow with the popping body, or the head would stand on the ground before the body shows.
+    if (!PoppingUp) return;
+    for (Sprite* limb : {Head, Eyes, HeadDeco, BodyDeco}) {
+        if (limb) limb->setScaleY(Body->scaleY());
+    }
 }
 
 void Mascot::update(float dt) {
     UpdateBodyParts();
     const bool awake = SettleHead(dt);
-    if (IsBodyAtRest()) SetupAnimations();
+    if (IsBodyAtRest()) {
+        PoppingUp = false;
+        SetupAnimations();
+    }
     if (awake) UpdateBlinking(dt);
 }
 

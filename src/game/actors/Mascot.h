@@ -56,6 +56,8 @@ private:
 
     Vec2 MessageBubbleDeltaPos;
     Vec2 ThingIconDeltaPos;
+    /// From the set-up until the body's pop has ended.
+    bool PoppingUp = false;
 };
 
 } // namespace verdantia

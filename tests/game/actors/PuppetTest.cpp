@@ -122,6 +122,34 @@ TEST_F(PuppetTest, AGiftBoxShakesFromItsFirstFrameSevenTimesAndThenRestsThreeSec
     EXPECT_NE(rest[3 * 64 + 1], 0);
 }
 
+TEST_F(PuppetTest, EveryLimbOfTheMascotGrowsWithItsBodyAndThenKeepsItsHeightAsItBreathes) {
+    Mascot& mascot = *zoo().ZooMascot;
+    // Between them these poses have every limb that a pose can have.
+    using enum MascotPose;
+    for (const MascotPose pose : {IdleCash, VideoForGems, ReleaseAnimals}) {
+        mascot.Setup(&zoo(), pose);
+        const std::vector<Sprite*> limbs{mascot.Head, mascot.Eyes, mascot.HeadDeco, mascot.BodyDeco};
+        const auto heights = [&] {
+            std::vector<float> scales;
+            for (const Sprite* limb : limbs) scales.push_back(limb ? limb->scaleY() : -1);
+            return scales;
+        };
+        const auto asBody = [&](float scale) {
+            std::vector<float> scales;
+            for (const Sprite* limb : limbs) scales.push_back(limb ? scale : -1);
+            return scales;
+        };
+        EXPECT_EQ(heights(), asBody(0)) << mascot.GetFileNamePostfix();
+        game.Wait(0.1);
+        EXPECT_GT(mascot.Body->scaleY(), 0);
+        EXPECT_EQ(heights(), asBody(mascot.Body->scaleY())) << mascot.GetFileNamePostfix();
+        game.Wait(0.45);
+        EXPECT_TRUE(game.WaitUntil([&] { return mascot.Body->scaleY() < 0.99f; }, 1));
+        EXPECT_EQ(heights(), asBody(1)) << mascot.GetFileNamePostfix();
+        mascot.Cleanup();
+    }
+}
+
 TEST_F(PuppetTest, TheMascotLeavesNothingOfItsLastPose) {
     Mascot& mascot = *zoo().ZooMascot;
     mascot.Setup(&zoo(), MascotPose::Hotdog);

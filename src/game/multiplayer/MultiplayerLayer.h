@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/SharedMenuLayer.h"
+#include "game/multiplayer/MultiplayerTab.h"
 #include "game/zoo/ShownValue.h"
 
 #include <initializer_list>
@@ -9,8 +10,6 @@
 namespace verdantia {
 
 class MultiplayerContentContainer;
-
-enum class MultiplayerTab { War, CampWar, WarRewards, Social, Awards, Settings, Info, Warning };
 
 class MultiplayerLayer : public SharedMenuLayer {
 public:

@@ -4,6 +4,7 @@
 #include "framework/ui/MenuLayer.h"
 #include "framework/ui/OverlayHost.h"
 #include "game/actors/EffectPools.h"
+#include "game/multiplayer/MultiplayerTab.h"
 #include "game/rules/AnimalCollection.h"
 #include "game/rules/DailyCalendar.h"
 #include "game/rules/FossilStones.h"
@@ -322,6 +323,11 @@ public:
     void ShowOpenPawbox(const WildAnimalPiece& piece);
     /// Tells the fossil-stone screen, if it is open, of parts that have come onto a stack.
     void OnFossilStonePartsAdded(int stack, int count);
+    /// Opens the multiplayer window on `tab`, or from the background when the game is back in front.
+    void ShowMultiplayer(MultiplayerTab tab);
+    /// Tells the multiplayer window that the player is back from outside the game.
+    void OnMultiplayerExternalTaskEnd();
+    bool IsMultiplayerUnlocked() const;
     void ShowPleaseWait(int, int) {}
 
     ScreenId ReturnMenuId = ScreenId::None;

@@ -4,7 +4,6 @@
 #include "game/actors/Clown.h"
 #include "game/actors/HotdogStand.h"
 #include "game/app/GameManager.h"
-#include "game/multiplayer/MultiplayerLayer.h"
 #include "game/zoo/MainLayer.h"
 
 #include <algorithm>
@@ -68,8 +67,7 @@ void MainLayer::BeginVisit() {
 }
 
 void MainLayer::RequestMultiplayerBadgeIfNameless() {
-    if (AnimalPlotsUnlocked >= MultiplayerLayer::kPlotsToUnlock && playerName.empty() &&
-        !FacebookManager::Instance().IsLoggedIn())
+    if (IsMultiplayerUnlocked() && playerName.empty() && !FacebookManager::Instance().IsLoggedIn())
         HUDMultiplayerWarnRequested = true;
 }
 
@@ -113,7 +111,7 @@ void MainLayer::OnApplicationEnterForeground() {
     BeginVisit();
     CancelLocalPushNotifications(false);
     CalcDeltaState();
-    if (std::exchange(FacebookFanpageVisitPending, false)) GetMultiplayerLayer().OnExternalTaskEnd();
+    if (std::exchange(FacebookFanpageVisitPending, false)) OnMultiplayerExternalTaskEnd();
     if (!IsServingHotdog() && ZooHotdogStand->GetState() == HotdogStand::State::Serving) ZooHotdogStand->Hide(true);
 
     TutorialMessageTime = 0;
@@ -154,11 +152,7 @@ void MainLayer::OnExternalTaskEnd() {
 
 void MainLayer::OnSocialShareDone(ShareResult result) {
     if (result != ShareResult::NotLoggedIn) return;
-    GetMultiplayerLayer().preselectedTab = MultiplayerTab::Social;
-    if (sharedGameManager().inBackground)
-        PendingOverlayMenu = ScreenId::Multiplayer;
-    else
-        ShowOverlayMenu(ScreenId::Multiplayer);
+    ShowMultiplayer(MultiplayerTab::Social);
 }
 
 void MainLayer::OnAppStoreClosed() {

@@ -162,6 +162,22 @@ void MainLayer::OnFossilStonePartsAdded(int stack, int count) {
     for (int part = 0; part < count; ++part) screen->OnStonePartItemCountChange(stack, 1, true);
 }
 
+void MainLayer::ShowMultiplayer(MultiplayerTab tab) {
+    GetMultiplayerLayer().preselectedTab = tab;
+    if (sharedGameManager().inBackground)
+        PendingOverlayMenu = ScreenId::Multiplayer;
+    else
+        ShowOverlayMenu(ScreenId::Multiplayer);
+}
+
+void MainLayer::OnMultiplayerExternalTaskEnd() {
+    GetMultiplayerLayer().OnExternalTaskEnd();
+}
+
+bool MainLayer::IsMultiplayerUnlocked() const {
+    return AnimalPlotsUnlocked >= MultiplayerLayer::kPlotsToUnlock;
+}
+
 void MainLayer::OnHideOverlayMenu() {
     HUDOverlayDim->setVisible(false);
     PlaceMascotBeside(ScreenId::None);
@@ -188,10 +204,7 @@ void MainLayer::FollowUpClosedScreen(ScreenId id) {
     case ScreenId::WarSeasonEnded: ForgetWarSeasonResult(); break;
     case ScreenId::Multiplayer: UpdateScoreLabel(); break;
     case ScreenId::ConfirmTokenUpgrade: ShowMainMenu(); break;
-    case ScreenId::ChooseAvatar:
-        GetMultiplayerLayer().preselectedTab = MultiplayerTab::Settings;
-        ShowOverlayMenu(ScreenId::Multiplayer);
-        break;
+    case ScreenId::ChooseAvatar: ShowMultiplayer(MultiplayerTab::Settings); break;
     case ScreenId::Animalopedia:
         KeepScrollPosition(ScreenId::AnimalCollection);
         ShowAnimalCollection(animalopediaKind);

@@ -88,6 +88,22 @@ TEST(PrizeWheel, ThePrizeTextsCountTheirAmount) {
     EXPECT_EQ(PrizeWheel::PrizeText(WheelPrize::StoneParts, 10), "10 FOSSIL STONE PARTS");
 }
 
+TEST(PrizeWheel, TheCountdownShowsTheWholeWait) {
+    const struct {
+        double seconds;
+        std::string_view text;
+    } cases[] = {
+        {59.5, "59 seconds"},
+        {43'199, "11h 59m 59s"},
+        {43'200, "12h"},
+        {2'592'043'199, "720011h 59m 59s"},
+        {2'592'043'140, "720011h 59m"},
+        {1e11, "27777777h 46m 40s"},
+        {-5, "0 seconds"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(PrizeWheel::CountdownText(each.seconds), each.text) << each.seconds;
+}
+
 class SpinAndWinTest : public GameTest {
 protected:
     void Open(const std::string& staged) {
@@ -183,6 +199,13 @@ TEST_F(SpinAndWinTest, EachSpinPaysThePrizeThatStopsUnderThePointer) {
             EXPECT_TRUE(paid->changed && paid->inFull) << text;
         }
     }
+}
+
+TEST_F(SpinAndWinTest, AFreeSpinFarAheadShowsItsWholeWait) {
+    // 30000 days and 12 hours: more milliseconds than an int holds.
+    Open("");
+    zoo().NextFreeSpinAndWinTime = Dates::GetTimeIntervalSinceOSRefDate() + 2'592'043'200.0;
+    play("wait 1\nexpect \"720011h 59m\"");
 }
 
 TEST_F(SpinAndWinTest, TheFirstVisitIsLoggedWithWhetherAFreeSpinWasClaimed) {

@@ -1,11 +1,16 @@
 #include "game/screens/minigames/PrizeWheel.h"
 
 #include "engine/base/Random.h"
+#include "framework/app/TimeText.h"
+#include "game/rules/Ids.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <span>
 
 namespace verdantia {
@@ -75,6 +80,18 @@ std::string PrizeWheel::PrizeText(WheelPrize prize, int amount) {
     case WheelPrize::None: break;
     }
     return {};
+}
+
+std::string PrizeWheel::CountdownText(double seconds) {
+    const double wait = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0;
+    if (wait * 1000 < std::numeric_limits<int>::max()) return TimeText::FormatTimeText(static_cast<int>(wait * 1000));
+    // Longer than the int of milliseconds that the words are counted in holds, and so in their form for hours.
+    const auto total = static_cast<std::int64_t>(std::min(wait, 1e18));
+    const std::int64_t hours = total / kSecondsPerHour;
+    const std::int64_t minutes = total / 60 % 60;
+    const std::int64_t rest = total % 60;
+    if (rest != 0) return fmt::format("{}h {}m {}s", hours, minutes, rest);
+    return minutes != 0 ? fmt::format("{}h {}m", hours, minutes) : fmt::format("{}h", hours);
 }
 
 float PrizeWheel::Normalized(float degrees) {

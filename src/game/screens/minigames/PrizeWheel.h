@@ -28,6 +28,8 @@ public:
     static std::vector<WheelPrize> DrawPrizePool(const Games& games);
     static int DrawAmount(WheelPrize prize);
     static std::string PrizeText(WheelPrize prize, int amount);
+    /// The wait for the free spin in words ("11h 59m 59s"), however long it is.
+    static std::string CountdownText(double seconds);
 
     /// Into [0, 360).
     static float Normalized(float degrees);

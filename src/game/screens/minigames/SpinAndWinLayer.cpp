@@ -6,7 +6,6 @@
 #include "framework/app/Analytics.h"
 #include "framework/app/Dates.h"
 #include "framework/app/GameAudio.h"
-#include "framework/app/TimeText.h"
 #include "framework/services/AdManager.h"
 #include "framework/ui/Animations.h"
 #include "game/app/BigNumberText.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace verdantia {
@@ -38,6 +36,17 @@ constexpr float kMessageX = -720;
 /// Of the plate that offers the free spin, from the centre.
 constexpr Vec2 kClaimPlace{790, -30};
 constexpr float kClaimButtonBelow = 70;
+
+constexpr int kBackgroundZ = 63;
+constexpr int kShadowZ = 66;
+constexpr int kWheelZ = 67;
+/// The hub, and the prizes on the wheel.
+constexpr int kHubZ = 68;
+constexpr int kPointerZ = 69;
+constexpr int kGlowZ = 70;
+/// The won prize, its plates and the message.
+constexpr int kRewardZ = 71;
+constexpr int kRewardTextZ = 72;
 
 struct PrizeLook {
     std::string_view picture;
@@ -108,27 +117,28 @@ void SpinAndWinLayer::OnHide() {
     OverlayLayer::OnHide();
     segments = {};
     dragging = false;
-    wheel = hub = pointer = glow = rewardPlate = rewardTextPlate = rewardIcon = claimPlate = nullptr;
-    rewardTitle = rewardText = spinsText = claimText = countdownCaption = countdown = message = nullptr;
 }
 
 void SpinAndWinLayer::CreateScene() {
-    whileShown.AddPicture("spinandwin_background.png", FromCentre(0, 0), {.z = 63});
-    wheel = whileShown.AddPicture("spinandwin_wheel.png", FromCentre(0, 0), {.anchor = {0.505f, 0.499f}, .z = 67});
-    hub = whileShown.AddPicture("spinandwin_center.png", wheel->position(), {.z = 68});
-    pointer = whileShown.AddPicture("spinandwin_pointer.png", From(wheel, 0, 486), {.anchor = {0.5f, 0.7f}, .z = 69});
-    whileShown.AddPicture("spinandwin_shadow.png", From(wheel, 0, -506), {.z = 66});
+    whileShown.AddPicture("spinandwin_background.png", FromCentre(0, 0), {.z = kBackgroundZ});
+    wheel = whileShown.AddPicture("spinandwin_wheel.png", FromCentre(0, 0), {.anchor = {0.505f, 0.499f}, .z = kWheelZ});
+    hub = whileShown.AddPicture("spinandwin_center.png", wheel->position(), {.z = kHubZ});
+    pointer =
+        whileShown.AddPicture("spinandwin_pointer.png", From(wheel, 0, 486), {.anchor = {0.5f, 0.7f}, .z = kPointerZ});
+    whileShown.AddPicture("spinandwin_shadow.png", From(wheel, 0, -506), {.z = kShadowZ});
     lastRotation = wheel->rotation();
 
-    glow = whileShown.AddPicture("fx_readytocollect.png", wheel->position(), {.visible = false, .z = 70});
+    glow = whileShown.AddPicture("fx_readytocollect.png", wheel->position(), {.visible = false, .z = kGlowZ});
     rewardPlate =
-        whileShown.AddPicture("spinandwin_reward_label.png", From(wheel, 0, 270), {.visible = false, .z = 71});
-    rewardTitle = whileShown.AddLabel("REWARD", rewardPlate->position(), {.scale = 0.8f, .visible = false, .z = 72});
-    rewardTextPlate =
-        whileShown.AddPicture("spinandwin_reward_label_big.png", From(wheel, 0, -270), {.visible = false, .z = 71});
-    rewardText = whileShown.AddLabel("", rewardTextPlate->position(), {.scale = 0.8f, .visible = false, .z = 72});
+        whileShown.AddPicture("spinandwin_reward_label.png", From(wheel, 0, 270), {.visible = false, .z = kRewardZ});
+    rewardTitle =
+        whileShown.AddLabel("REWARD", rewardPlate->position(), {.scale = 0.8f, .visible = false, .z = kRewardTextZ});
+    rewardTextPlate = whileShown.AddPicture("spinandwin_reward_label_big.png", From(wheel, 0, -270),
+                                            {.visible = false, .z = kRewardZ});
+    rewardText =
+        whileShown.AddLabel("", rewardTextPlate->position(), {.scale = 0.8f, .visible = false, .z = kRewardTextZ});
     rewardIcon = whileShown.AddPicture(LookOf(WheelPrize::Cash).picture, wheel->position(),
-                                       {.tag = ButtonTag::Collect, .visible = false, .z = 71});
+                                       {.tag = ButtonTag::Collect, .visible = false, .z = kRewardZ});
 
     const Sprite* spinsPlate = whileShown.AddPicture("spinandwin_label.png", FromCentre(-690, 480));
     whileShown.AddLabel("You have:", From(spinsPlate, 14, 4), {.scale = 0.75f, .anchor = anchor::kRight});
@@ -141,7 +151,8 @@ void SpinAndWinLayer::CreateScene() {
     countdownCaption = whileShown.AddLabel("FREE SPIN IN", From(claimText, 0, 22), {.scale = 0.6f, .visible = false});
     countdown = whileShown.AddLabel("00:00:00", From(claimText, 0, -22), {.scale = 0.6f, .visible = false});
 
-    message = whileShown.AddLabel("", FromCentre(kMessageX, -460), {.scale = kMessageScale, .visible = false, .z = 71});
+    message =
+        whileShown.AddLabel("", FromCentre(kMessageX, -460), {.scale = kMessageScale, .visible = false, .z = kRewardZ});
 }
 
 void SpinAndWinLayer::SetState(State next) {
@@ -224,7 +235,7 @@ void SpinAndWinLayer::SetupRewards() {
 void SpinAndWinLayer::SetupReward(int segment) {
     Segment& each = segments[segment];
     each.amount = PrizeWheel::DrawAmount(each.prize);
-    if (!each.icon) each.icon = whileShown.AddPicture(LookOf(each.prize).picture, {}, {.z = 68});
+    if (!each.icon) each.icon = whileShown.AddPicture(LookOf(each.prize).picture, {}, {.z = kHubZ});
     each.icon->setPicture(LookOf(each.prize).picture);
     each.icon->stopAllActions();
     each.icon->setScale(0);
@@ -463,8 +474,7 @@ void SpinAndWinLayer::UpdateFreeSpinInfo() {
 void SpinAndWinLayer::UpdateFreeSpinTimeLabel() {
     const double wait = GetMainLayer()->NextFreeSpinAndWinTime - Dates::GetTimeIntervalSinceOSRefDate();
     // A clock that was set far back makes a wait that no int holds.
-    const int milliseconds = static_cast<int>(std::min<double>(wait * 1000, std::numeric_limits<int>::max()));
-    if (shownCountdownSeconds.ChangeTo(milliseconds / 1000)) countdown->setText(TimeText::FormatTimeText(milliseconds));
+    if (shownCountdownSeconds.ChangeTo(std::floor(wait))) countdown->setText(PrizeWheel::CountdownText(wait));
 }
 
 void SpinAndWinLayer::UpdateClaimSpinMenuItem() {

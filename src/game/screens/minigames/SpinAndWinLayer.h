@@ -90,7 +90,7 @@ private:
     float lastRotation = 0;
 
     BigNumber cashReward;
-    ShownValue<int> shownCountdownSeconds;
+    ShownValue<double> shownCountdownSeconds;
 
     MyMenuItem* claimButton = nullptr;
     Sprite* wheel = nullptr;

@@ -116,15 +116,10 @@ void FossilStoneAssembleLayer::OnHide() {
     tutorial.Clear();
     tutorialRules.Clear();
     for (Column& column : columns) column = {.buyButton = column.buyButton};
-    silhouette = nullptr;
     stoneParts = {};
     stoneBacks = {};
-    coinIcon = nullptr;
-    coinLabel = nullptr;
-    glowA = glowB = nullptr;
-    tutorialBox = nullptr;
-    tutorialLabel = continueLabel = nullptr;
-    hand = nullptr;
+    coinIcon = glowA = glowB = hand = nullptr;
+    continueLabel = nullptr;
     tutorialStep = 0;
 }
 

@@ -61,6 +61,7 @@ void MythicalMemoryGameLayer::SetupCards() {
         deal.erase(drawn);
         cell.state = CardState::FaceDown;
 
+        // Not the builders: a deal can come while the app is in the background, where they would load pictures.
         if (cell.card)
             manager.SpriteSetTexture(cell.card, kCardBack);
         else
@@ -218,7 +219,7 @@ void MythicalMemoryGameLayer::PayPair() {
     const int bonus = 2 * streak - 2;
     if (bonus > 0) zoo.SpawnItemCollect(this, meetingPoint, fmt::format("+{}", bonus), "icon_mythical_coin.png");
     const int coins = bonus + 1;
-    const Vec2 counter = shown.coinIcon->position() + Vec2{HalfWidth(shown.coinIcon), 0};
+    const Vec2 counter = coinIcon->position() + Vec2{HalfWidth(coinIcon), 0};
     zoo.SpawnMythicalCoinCollector(meetingPoint, counter, this, coins);
     coinsCollected += coins;
 

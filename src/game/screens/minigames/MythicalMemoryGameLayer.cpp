@@ -70,7 +70,7 @@ void MythicalMemoryGameLayer::OnShow() {
     ShowLockedScreen(
         fmt::format("Unlock the {}th plot to begin playing the mythical memory game!", MainLayer::kPlotsForMemoryGame));
     // The buttons stand above the veil, which is to cover all but the close button.
-    SetNodesVisible({videoButton, replayButton, shown.gemIcon}, false);
+    SetNodesVisible({videoButton, replayButton, gemIcon}, false);
 }
 
 void MythicalMemoryGameLayer::OnHide() {
@@ -78,49 +78,49 @@ void MythicalMemoryGameLayer::OnHide() {
     StopTickTockSound();
     RemoveAllCards();
     RemoveEffects(true);
-    shown = {};
+    coinIcon = browseIcon = bonusIcon = nullptr;
+    bonusLabel = nullptr;
 }
 
 void MythicalMemoryGameLayer::CreateElements() {
     const float boardTop = GetCardPosition(0, 0).y;
     const Vec2 middle = FromCentre(0, 0);
     whileShown.AddPicture("ui_memgame_background.png", middle, {.z = kBackgroundZ});
-    shown.window = whileShown.AddPicture("ui_memgame_dialog.png", FromCentre(0, 44), {.z = kWindowZ});
+    window = whileShown.AddPicture("ui_memgame_dialog.png", FromCentre(0, 44), {.z = kWindowZ});
 
-    shown.coinIcon = whileShown.AddPicture(kCoinIcon, {}, {.anchor = anchor::kLeft});
-    shown.coinLabel = whileShown.AddLabel("", {}, {.scale = 0.9f, .anchor = anchor::kRight, .z = kPictureZ});
+    coinIcon = whileShown.AddPicture(kCoinIcon, {}, {.anchor = anchor::kLeft});
+    coinLabel = whileShown.AddLabel("", {}, {.scale = 0.9f, .anchor = anchor::kRight, .z = kPictureZ});
     UpdateMythicalCoins();
     CreateCollectionLink();
 
     const Vec2 timerPlace{middle.x, (boardTop + Units(112) + WindowSize().height) / 2};
-    shown.timerPlate = whileShown.AddPicture("label_memgame_small.png", timerPlace, {.color = kPlateViolet});
-    shown.timerLabel = whileShown.AddLabel("", timerPlace, {.font = kOutlinedFont});
-    shown.introPlate = whileShown.AddPicture("label_memgame_big.png", timerPlace, {.color = kPlateViolet});
-    shown.introLabel = whileShown.AddLabel("Match pairs of cards together with the help of your memory. Can you find "
-                                           "them all before the time runs out?",
-                                           timerPlace, {.scale = 0.5f, .width = 1300});
+    timerPlate = whileShown.AddPicture("label_memgame_small.png", timerPlace, {.color = kPlateViolet});
+    timerLabel = whileShown.AddLabel("", timerPlace, {.font = kOutlinedFont});
+    introPlate = whileShown.AddPicture("label_memgame_big.png", timerPlace, {.color = kPlateViolet});
+    introLabel = whileShown.AddLabel("Match pairs of cards together with the help of your memory. Can you find "
+                                     "them all before the time runs out?",
+                                     timerPlace, {.scale = 0.5f, .width = 1300});
 
-    shown.shuffleVeil = whileShown.AddPicture("label5.png", middle,
-                                              {.color = kPlateViolet, .opacity = kPlateOpacity, .z = kShuffleVeilZ});
-    shown.shuffleLabel = whileShown.AddLabel("Shuffling... Please wait.", middle,
-                                             {.font = kOutlinedFont, .scale = 0.8f, .z = kShuffleVeilZ + 1});
+    shuffleVeil = whileShown.AddPicture("label5.png", middle,
+                                        {.color = kPlateViolet, .opacity = kPlateOpacity, .z = kShuffleVeilZ});
+    shuffleLabel = whileShown.AddLabel("Shuffling... Please wait.", middle,
+                                       {.font = kOutlinedFont, .scale = 0.8f, .z = kShuffleVeilZ + 1});
 
-    shown.titleLabel =
-        whileShown.AddLabel("", {middle.x, boardTop + Units(90)}, {.color = kTitleCream, .z = kPictureZ});
-    shown.infoPlate = whileShown.AddPicture("label_memgame.png", {middle.x, GetCardPosition(2, 0).y + Units(110)},
-                                            {.color = kInfoPink, .opacity = kPlateOpacity, .z = kWindowZ + 1});
-    shown.nextFreeLabel = whileShown.AddLabel("", shown.infoPlate->position(), {.scale = 0.8f, .z = kPictureZ});
+    titleLabel = whileShown.AddLabel("", {middle.x, boardTop + Units(90)}, {.color = kTitleCream, .z = kPictureZ});
+    infoPlate = whileShown.AddPicture("label_memgame.png", {middle.x, GetCardPosition(2, 0).y + Units(110)},
+                                      {.color = kInfoPink, .opacity = kPlateOpacity, .z = kWindowZ + 1});
+    nextFreeLabel = whileShown.AddLabel("", infoPlate->position(), {.scale = 0.8f, .z = kPictureZ});
     CreateRules();
 
     const float collectedY = GetCardPosition(1, 0).y + Units(110);
-    shown.collectedLabel =
+    collectedLabel =
         whileShown.AddLabel("", {middle.x, collectedY}, {.scale = 0.8f, .anchor = anchor::kLeft, .z = kPictureZ});
-    shown.collectedCoin = whileShown.AddPicture(kCoinIcon, {middle.x, collectedY}, {.anchor = anchor::kRight});
-    shown.triesLabel = whileShown.AddLabel("", {middle.x, collectedY - Units(70)}, {.scale = 0.8f, .z = kPictureZ});
+    collectedCoin = whileShown.AddPicture(kCoinIcon, {middle.x, collectedY}, {.anchor = anchor::kRight});
+    triesLabel = whileShown.AddLabel("", {middle.x, collectedY - Units(70)}, {.scale = 0.8f, .z = kPictureZ});
 
     // The caption and the gem stand side by side, centred on the button.
-    shown.gemIcon = whileShown.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight, .z = kAboveButtonsZ});
-    CentreCaptionAndIcon(*replayButton, shown.gemIcon);
+    gemIcon = whileShown.AddPicture("icon_gem.png", {}, {.anchor = anchor::kRight, .z = kAboveButtonsZ});
+    CentreCaptionAndIcon(*replayButton, gemIcon);
 }
 
 void MythicalMemoryGameLayer::CreateCollectionLink() {
@@ -132,28 +132,28 @@ void MythicalMemoryGameLayer::CreateCollectionLink() {
     const int unlocked = GetMainLayer()->GetUnlockedAnimalsCount(false, false, true);
     whileShown.AddLabel(fmt::format("{}/{}", unlocked, kPlotCount), From(plate, 8, 0),
                         {.font = kOutlinedFont, .scale = 0.5f, .color = color::kCounterGold, .z = kTextZ + 1});
-    shown.browseIcon = whileShown.AddPicture("ui_icon_browse.png", plate->position() + toEnd,
-                                             {.tag = ButtonTag::Collection, .z = kTextZ});
+    browseIcon = whileShown.AddPicture("ui_icon_browse.png", plate->position() + toEnd,
+                                       {.tag = ButtonTag::Collection, .z = kTextZ});
 }
 
 /// Two like cards make a coin.
 void MythicalMemoryGameLayer::CreateRules() {
     const Vec2 textPlace{FromCentre(0, 0).x, GetCardPosition(1, 0).y + Units(190)};
-    shown.rules = whileShown.AddNode();
-    NodeBuilder rules = whileShown.Into(shown.rules);
-    rules.AddLabel("Match pairs of cards to earn mythical coins!", textPlace,
-                   {.scale = 0.8f, .width = 1300, .z = kPictureZ});
+    rules = whileShown.AddNode();
+    NodeBuilder rule = whileShown.Into(rules);
+    rule.AddLabel("Match pairs of cards to earn mythical coins!", textPlace,
+                  {.scale = 0.8f, .width = 1300, .z = kPictureZ});
 
     const float y = textPlace.y - Units(130);
     const auto at = [&](float x) { return Vec2{FromCentre(x, 0).x, y}; };
     for (const float x : {-240.0f, -20.0f}) {
-        rules.AddPicture("ui_memgame_card_front.png", at(x), {.scale = 0.6f});
-        rules.AddPicture("ui_memgame_card_icon22.png", at(x) + Units(0, 4), {.scale = 0.6f, .z = kTextZ});
+        rule.AddPicture("ui_memgame_card_front.png", at(x), {.scale = 0.6f});
+        rule.AddPicture("ui_memgame_card_icon22.png", at(x) + Units(0, 4), {.scale = 0.6f, .z = kTextZ});
     }
-    rules.AddLabel("+", at(-130), {.z = kPictureZ});
-    rules.AddLabel("=", at(90), {.z = kPictureZ});
-    Sprite* coin = rules.AddPicture(kCoinIcon, {}, {.anchor = anchor::kLeft});
-    Label* amount = rules.AddLabel("x1", {}, {.anchor = anchor::kRight, .z = kPictureZ});
+    rule.AddLabel("+", at(-130), {.z = kPictureZ});
+    rule.AddLabel("=", at(90), {.z = kPictureZ});
+    Sprite* coin = rule.AddPicture(kCoinIcon, {}, {.anchor = anchor::kLeft});
+    Label* amount = rule.AddLabel("x1", {}, {.anchor = anchor::kRight, .z = kPictureZ});
     CentreInRow({coin, amount}, at(230));
 }
 
@@ -165,12 +165,10 @@ void MythicalMemoryGameLayer::SetState(GameState next) {
     const MainLayer& zoo = *GetMainLayer();
     switch (next) {
     case GameState::Waiting:
-        SetNodesVisible({shown.window, shown.browseIcon, shown.titleLabel, shown.infoPlate, shown.nextFreeLabel,
-                         shown.rules, replayButton, shown.gemIcon},
-                        true);
+        SetNodesVisible({window, browseIcon, titleLabel, infoPlate, nextFreeLabel, rules, replayButton, gemIcon}, true);
         ShowGemsInfoLink(true);
-        shown.titleLabel->setText("MYTHICAL MEMORY GAME");
-        shown.nextFreeLabel->setText("");
+        titleLabel->setText("MYTHICAL MEMORY GAME");
+        nextFreeLabel->setText("");
         shownSecondsToFree = {};
         videoButton->setVisible(zoo.MythicalMemoryGameCanPlayAgainWithVideoAd);
         HideAllCards();
@@ -181,7 +179,7 @@ void MythicalMemoryGameLayer::SetState(GameState next) {
         shufflePending = false;
         pairsFound = 0;
         streak = 0;
-        SetNodesVisible({shown.introPlate, shown.introLabel, shown.browseIcon}, true);
+        SetNodesVisible({introPlate, introLabel, browseIcon}, true);
         ShowGemsInfoLink(true);
         SetupCards();
         PopInCards();
@@ -189,23 +187,23 @@ void MythicalMemoryGameLayer::SetState(GameState next) {
     case GameState::Playing:
         if (previous != GameState::PairFound && previous != GameState::Shuffling) {
             timeLeft = kGameSeconds;
-            shown.timerLabel->setText("");
+            timerLabel->setText("");
             shownSecondsLeft = {};
             closeButton->setVisible(false);
         }
-        SetNodesVisible({shown.timerPlate, shown.timerLabel}, true);
+        SetNodesVisible({timerPlate, timerLabel}, true);
         break;
     case GameState::PairFound:
         // The board is shuffled after the 3rd, 6th and 9th pair.
         shufflePending = pairsFound == 2 || pairsFound == 5 || pairsFound == 8;
         ++pairsFound;
         ++streak;
-        SetNodesVisible({shown.timerPlate, shown.timerLabel}, true);
+        SetNodesVisible({timerPlate, timerLabel}, true);
         break;
     case GameState::Shuffling:
         shufflePending = false;
         shufflePasses = 0;
-        SetNodesVisible({shown.timerPlate, shown.timerLabel, shown.shuffleVeil, shown.shuffleLabel}, true);
+        SetNodesVisible({timerPlate, timerLabel, shuffleVeil, shuffleLabel}, true);
         ShuffleCards();
         break;
     case GameState::GameOver: ShowResult(); break;
@@ -215,36 +213,33 @@ void MythicalMemoryGameLayer::SetState(GameState next) {
 
 void MythicalMemoryGameLayer::HideStateElements() {
     ShowGemsInfoLink(false);
-    SetNodesVisible({shown.window,         shown.browseIcon,    shown.timerPlate,    shown.timerLabel,
-                     shown.introPlate,     shown.introLabel,    shown.shuffleVeil,   shown.shuffleLabel,
-                     shown.titleLabel,     shown.infoPlate,     shown.nextFreeLabel, shown.rules,
-                     shown.collectedLabel, shown.collectedCoin, shown.triesLabel,    videoButton,
-                     replayButton,         shown.gemIcon,       shown.bonusLabel,    shown.bonusIcon},
+    SetNodesVisible({window,       browseIcon,  timerPlate,   timerLabel,    introPlate, introLabel,     shuffleVeil,
+                     shuffleLabel, titleLabel,  infoPlate,    nextFreeLabel, rules,      collectedLabel, collectedCoin,
+                     triesLabel,   videoButton, replayButton, gemIcon,       bonusLabel, bonusIcon},
                     false);
 }
 
 void MythicalMemoryGameLayer::ShowResult() {
-    SetNodesVisible({shown.window, shown.browseIcon, shown.titleLabel, shown.infoPlate, shown.nextFreeLabel,
-                     shown.collectedLabel, shown.collectedCoin, shown.triesLabel},
-                    true);
+    SetNodesVisible(
+        {window, browseIcon, titleLabel, infoPlate, nextFreeLabel, collectedLabel, collectedCoin, triesLabel}, true);
     ShowGemsInfoLink(true);
-    shown.nextFreeLabel->setText("");
+    nextFreeLabel->setText("");
     shownSecondsToFree = {};
 
     MainLayer& zoo = *GetMainLayer();
     if (IsBoardCleared()) {
-        shown.titleLabel->setText("BRAVO! YOU FOUND ALL PAIRS!");
+        titleLabel->setText("BRAVO! YOU FOUND ALL PAIRS!");
         zoo.AddScore(kAllPairsScore, false);
         zoo.IncrementAchievement(Achievement::FindAllPairs, 1);
         ShowBonusBanner();
         PlaySound("memory_game_finished");
     } else {
-        shown.titleLabel->setText("GAME OVER!");
+        titleLabel->setText("GAME OVER!");
     }
 
-    shown.collectedLabel->setText(fmt::format("You collected {}", coinsCollected));
-    CentreInRow({shown.collectedLabel, shown.collectedCoin}, {FromCentre(0, 0).x, shown.collectedLabel->position().y});
-    shown.triesLabel->setText(fmt::format("in {} tries", tries));
+    collectedLabel->setText(fmt::format("You collected {}", coinsCollected));
+    CentreInRow({collectedLabel, collectedCoin}, {FromCentre(0, 0).x, collectedLabel->position().y});
+    triesLabel->setText(fmt::format("in {} tries", tries));
 
     // Whatever paid for this game, a free game that was due is used up by it.
     if (IsFreeGameDue()) zoo.SetNextFreeMythicalMemGameTime(true, false);
@@ -254,16 +249,16 @@ void MythicalMemoryGameLayer::ShowResult() {
 
 /// Slides in from the left to end centred below the title.
 void MythicalMemoryGameLayer::ShowBonusBanner() {
-    if (!shown.bonusLabel) {
-        shown.bonusLabel = whileShown.AddLabel(fmt::format("bonus +{}", kAllPairsScore), {},
-                                               {.scale = 0.7f, .anchor = anchor::kLeft, .z = kPictureZ});
-        shown.bonusIcon = whileShown.AddPicture("icon_war_point.png", {}, {.scale = 0.7f, .anchor = anchor::kRight});
+    if (!bonusLabel) {
+        bonusLabel = whileShown.AddLabel(fmt::format("bonus +{}", kAllPairsScore), {},
+                                         {.scale = 0.7f, .anchor = anchor::kLeft, .z = kPictureZ});
+        bonusIcon = whileShown.AddPicture("icon_war_point.png", {}, {.scale = 0.7f, .anchor = anchor::kRight});
     }
-    const float y = shown.titleLabel->position().y - Units(120);
-    const float width = ScaledWidth(shown.bonusLabel) + ScaledWidth(shown.bonusIcon) + Units(10);
-    shown.bonusLabel->setPosition({-width, y});
-    shown.bonusIcon->setPosition({0, y});
-    for (Node* part : {static_cast<Node*>(shown.bonusLabel), static_cast<Node*>(shown.bonusIcon)}) {
+    const float y = titleLabel->position().y - Units(120);
+    const float width = ScaledWidth(bonusLabel) + ScaledWidth(bonusIcon) + Units(10);
+    bonusLabel->setPosition({-width, y});
+    bonusIcon->setPosition({0, y});
+    for (Node* part : {static_cast<Node*>(bonusLabel), static_cast<Node*>(bonusIcon)}) {
         part->setVisible(true);
         part->stopAllActions();
         part->runAction(act::elasticOut(act::moveBy(1.1f, {WindowSize().width / 2 + width / 2, 0}), 0.3f));
@@ -294,9 +289,9 @@ void MythicalMemoryGameLayer::UpdateGameOver() {
     if (stateTime < kReplayDelay || replayButton->isVisible()) return;
     replayButton->setVisible(true);
     PopIn(replayButton);
-    shown.gemIcon->setVisible(true);
-    shown.gemIcon->setOpacity(0);
-    shown.gemIcon->runAction(act::fadeIn(0.5f));
+    gemIcon->setVisible(true);
+    gemIcon->setOpacity(0);
+    gemIcon->runAction(act::fadeIn(0.5f));
     if (!GetMainLayer()->MythicalMemoryGameCanPlayAgainWithVideoAd) return;
     videoButton->setVisible(true);
     PopIn(videoButton);
@@ -318,7 +313,7 @@ void MythicalMemoryGameLayer::UpdateClock(float dt) {
         tickTockLoop = manager.GetLoopedAudioWrapper(tickTockId);
     }
     const int seconds = static_cast<int>(timeLeft);
-    if (shownSecondsLeft.ChangeTo(seconds)) shown.timerLabel->setText(std::to_string(seconds));
+    if (shownSecondsLeft.ChangeTo(seconds)) timerLabel->setText(std::to_string(seconds));
 }
 
 void MythicalMemoryGameLayer::StopTickTockSound() {
@@ -338,7 +333,7 @@ void MythicalMemoryGameLayer::UpdateNextFreeText() {
     // A clock that was set far back makes a wait that no int holds.
     const double seconds = std::floor(wait);
     if (shownSecondsToFree.ChangeTo(seconds))
-        shown.nextFreeLabel->setText("Next free play in: " + TimeText::FormatTimeText3(seconds));
+        nextFreeLabel->setText("Next free play in: " + TimeText::FormatTimeText3(seconds));
 }
 
 void MythicalMemoryGameLayer::UpdateButtons() {
@@ -346,7 +341,7 @@ void MythicalMemoryGameLayer::UpdateButtons() {
         const bool ready = AdManager::Instance().CanShowVideoAd();
         if (videoButton->isEnabled() != ready) videoButton->setEnabled(ready);
     }
-    shown.gemIcon->setPositionY(FaceY(*replayButton));
+    gemIcon->setPositionY(FaceY(*replayButton));
 }
 
 void MythicalMemoryGameLayer::RemoveEffects(bool all) {
@@ -356,24 +351,24 @@ void MythicalMemoryGameLayer::RemoveEffects(bool all) {
 }
 
 void MythicalMemoryGameLayer::UpdateMythicalCoins() {
-    shown.coinLabel->setText(fmt::format("x{}", GetMainLayer()->MythicalCoins));
+    coinLabel->setText(fmt::format("x{}", GetMainLayer()->MythicalCoins));
     // The icon's own width, so that its bump does not move the counter.
-    const float width = shown.coinIcon->contentSize().width + Units(10) + ScaledWidth(shown.coinLabel);
+    const float width = coinIcon->contentSize().width + Units(10) + ScaledWidth(coinLabel);
     const Vec2 centre = FromCentre(860, 390);
-    shown.coinIcon->setPosition({centre.x - width / 2, centre.y});
-    shown.coinLabel->setPosition({centre.x + width / 2, centre.y});
+    coinIcon->setPosition({centre.x - width / 2, centre.y});
+    coinLabel->setPosition({centre.x + width / 2, centre.y});
 }
 
 void MythicalMemoryGameLayer::OnMythicalCoinCollected(int /*count*/) {
-    if (!isVisible() || !shown.coinIcon) return;
-    Bump(shown.coinIcon, 1.2f);
+    if (!isVisible() || !coinIcon) return;
+    Bump(coinIcon, 1.2f);
     UpdateMythicalCoins();
 }
 
 void MythicalMemoryGameLayer::MenuCallback(Node* sender) {
     switch (TappedTag(sender)) {
     case ButtonTag::Collection: {
-        if (!shown.browseIcon || !shown.browseIcon->isVisible()) break;
+        if (!browseIcon || !browseIcon->isVisible()) break;
         GetMainLayer()->ShowAnimalCollection(AnimalKind::Mythical, ScreenId::MythicalMemoryGame);
         return;
     }

@@ -125,31 +125,27 @@ private:
     MyMenuItem* videoButton = nullptr;
     MyMenuItem* replayButton = nullptr;
 
-    /// What each showing makes, and its hiding removes.
-    struct Elements {
-        Sprite* window = nullptr;
-        Sprite* coinIcon = nullptr;
-        Label* coinLabel = nullptr;
-        Sprite* browseIcon = nullptr;
-        Sprite* timerPlate = nullptr;
-        Label* timerLabel = nullptr;
-        Sprite* introPlate = nullptr;
-        Label* introLabel = nullptr;
-        Sprite* shuffleVeil = nullptr;
-        Label* shuffleLabel = nullptr;
-        Label* titleLabel = nullptr;
-        Sprite* infoPlate = nullptr;
-        Label* nextFreeLabel = nullptr;
-        Node* rules = nullptr;
-        Label* collectedLabel = nullptr;
-        Sprite* collectedCoin = nullptr;
-        Label* triesLabel = nullptr;
-        Sprite* gemIcon = nullptr;
-        /// Made at the first game of the showing in which all pairs are found.
-        Label* bonusLabel = nullptr;
-        Sprite* bonusIcon = nullptr;
-    };
-    Elements shown;
+    Sprite* window = nullptr;
+    Sprite* coinIcon = nullptr;
+    Label* coinLabel = nullptr;
+    Sprite* browseIcon = nullptr;
+    Sprite* timerPlate = nullptr;
+    Label* timerLabel = nullptr;
+    Sprite* introPlate = nullptr;
+    Label* introLabel = nullptr;
+    Sprite* shuffleVeil = nullptr;
+    Label* shuffleLabel = nullptr;
+    Label* titleLabel = nullptr;
+    Sprite* infoPlate = nullptr;
+    Label* nextFreeLabel = nullptr;
+    Node* rules = nullptr;
+    Label* collectedLabel = nullptr;
+    Sprite* collectedCoin = nullptr;
+    Label* triesLabel = nullptr;
+    Sprite* gemIcon = nullptr;
+    /// Made at the first game of the showing in which all pairs are found.
+    Label* bonusLabel = nullptr;
+    Sprite* bonusIcon = nullptr;
 
     ShownValue<int> shownSecondsLeft;
     ShownValue<double> shownSecondsToFree;

@@ -54,6 +54,7 @@ private:
         Sprite* progressEnd = nullptr;
     };
 
+    // The screen (FossilStoneAssembleLayer.cpp).
     void CreateColumn(int type);
     void CreateStone();
     void CreateCounters();
@@ -78,6 +79,7 @@ private:
     void PopInStone();
     void EndCompletion();
 
+    // The tutorial (FossilStoneTutorial.cpp).
     void CreateTutorial();
     void SetupTutorialStep(bool advance);
     void ShowTutorialRules();

@@ -50,6 +50,7 @@ private:
         float totalAngle = 0;
     };
 
+    // The screen (SpinAndWinLayer.cpp).
     void CreateScene();
     void SetState(State next);
     void UpdateState(float dt);
@@ -57,13 +58,9 @@ private:
     void SetupRewards();
     void SetupReward(int segment);
     void ClearRewards();
-    void PlaceRewardIcons();
     void OnSpinAcquired();
 
-    void RotateWheelWithRevolutions(float revolutionsPerSecond, float seconds);
-    void TurnWheel(float dt);
     void OnWheelStopped();
-    void KickPointer(float rotationBefore, float dt);
     void OnCollectReward();
     /// Returns the text of the rising reward.
     std::string PayReward(const Segment& won);
@@ -75,6 +72,12 @@ private:
     void UpdateClaimSpinMenuItem();
     void UpdateFreeSpinDisplay();
     bool IsFreeSpinDue() const;
+
+    // The motion (SpinAndWinMotion.cpp).
+    void PlaceRewardIcons();
+    void RotateWheelWithRevolutions(float revolutionsPerSecond, float seconds);
+    void TurnWheel(float dt);
+    void KickPointer(float rotationBefore, float dt);
 
     State state = State::PopIn;
     float stateTime = 0;

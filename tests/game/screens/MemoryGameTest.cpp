@@ -1,3 +1,4 @@
+#include "desktop/DesktopGame.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "framework/ui/MenuScene.h"
@@ -7,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -216,6 +218,39 @@ TEST_F(MemoryGameTest, BeforeTheEighthPlotTheScreenIsLockedButCanBeClosed) {
                      "expect no \"Play now for\"\nexpect no \"Watch a trailer\"\ntaptag 139\nexpect screen -1",
                      kLocked));
 }
+
+/// On a wide window and on a square one.
+class MemoryGameLayoutTest : public GameTest, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        SetWindowSize(game.options.engine, GetParam());
+        play("include fixtures/late-zoo.txt\nrelaunch\nwait 1");
+    }
+
+    /// Whether the gem or the collection link at the left overlaps the picture.
+    static bool LinksOverlap(std::string_view picture) {
+        const std::vector<ShownItem> items = ShownItems();
+        const auto shown =
+            std::ranges::find_if(items, [&](const ShownItem& item) { return item.ShowsPicture(picture); });
+        EXPECT_NE(shown, items.end()) << picture;
+        return shown != items.end() && std::ranges::any_of(items, [&](const ShownItem& item) {
+                   return (item.ShowsPicture("hud_stats_label.png") || item.ShowsPicture("ui_icon_add.png") ||
+                           item.ShowsPicture("ui_icon_browse.png")) &&
+                          item.box.intersects(shown->box);
+               });
+    }
+};
+
+TEST_P(MemoryGameLayoutTest, TheLinksAtTheLeftClearTheBannerAndTheWindow) {
+    play("taptag 62\nwait 1");
+    EXPECT_FALSE(LinksOverlap("label_memgame_big.png"));
+    play("tap \"ui_close.png\"\nwait 1");
+    zoo().NextFreeMythicalMemGameTime = Dates::GetTimeIntervalSinceOSRefDate() + kSecondsPerHour;
+    play("taptag 62\nwait 1");
+    EXPECT_FALSE(LinksOverlap("ui_memgame_dialog.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MemoryGameLayoutTest, ::testing::Values("1280x720", "1024x768"));
 
 } // namespace
 } // namespace verdantia

@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,8 @@ constexpr float kColumnStep = 228;
 constexpr float kRowStep = 230;
 constexpr float kTickTockSeconds = 10;
 constexpr float kReplayDelay = 1;
+/// Between the links at the left and what stands beside them.
+constexpr float kCounterGap = 10;
 constexpr int kAllPairsScore = 1000;
 constexpr int kBackgroundZ = 63;
 constexpr int kWindowZ = 64;
@@ -100,6 +103,10 @@ void MythicalMemoryGameLayer::CreateElements() {
     introLabel = whileShown.AddLabel("Match pairs of cards together with the help of your memory. Can you find "
                                      "them all before the time runs out?",
                                      timerPlace, {.scale = 0.5f, .width = 1300});
+    // The text shrinks with its plate, so that its lines stay as they are.
+    introPlate->setScale(ShareBesideCounters(introPlate));
+    introLabel->setScale(introLabel->scale() * introPlate->scale());
+    window->setScaleX(ShareBesideCounters(window));
 
     shuffleVeil = whileShown.AddPicture("label5.png", middle,
                                         {.color = kPlateViolet, .opacity = kPlateOpacity, .z = kShuffleVeilZ});
@@ -134,6 +141,16 @@ void MythicalMemoryGameLayer::CreateCollectionLink() {
                         {.font = kOutlinedFont, .scale = 0.5f, .color = color::kCounterGold, .z = kTextZ + 1});
     browseIcon = whileShown.AddPicture("ui_icon_browse.png", plate->position() + toEnd,
                                        {.tag = ButtonTag::Collection, .z = kTextZ});
+}
+
+/// Of its width, for a node centred on the window that would otherwise reach the gem and collection links at the left.
+float MythicalMemoryGameLayer::ShareBesideCounters(const Node* node) const {
+    const float rowReach = HalfHeight(browseIcon);
+    const float top = std::max(GetGemsInfoLabelPosition().y, browseIcon->position().y) + rowReach;
+    const float bottom = std::min(GetGemsInfoLabelPosition().y, browseIcon->position().y) - rowReach;
+    if (node->position().y - HalfHeight(node) > top || node->position().y + HalfHeight(node) < bottom) return 1;
+    const float countersEnd = browseIcon->position().x + HalfWidth(browseIcon) + Units(kCounterGap);
+    return std::clamp((node->position().x - countersEnd) / HalfWidth(node), 0.0f, 1.0f);
 }
 
 /// Two like cards make a coin.

@@ -64,6 +64,7 @@ private:
     void CreateElements();
     void CreateCollectionLink();
     void CreateRules();
+    float ShareBesideCounters(const Node* node) const;
     void SetState(GameState next);
     void HideStateElements();
     void ShowResult();

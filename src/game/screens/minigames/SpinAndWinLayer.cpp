@@ -26,6 +26,8 @@ constexpr float kFadeBackSeconds = 0.5f;
 constexpr Color kDimmed{100, 100, 100};
 constexpr float kMessageScale = 0.8f;
 constexpr float kMessageX = -720;
+/// Clear of the stage's rim on a wide window.
+constexpr float kMessageY = -420;
 /// Of the plate that offers the free spin, from the centre.
 constexpr Vec2 kClaimPlace{790, -30};
 constexpr float kClaimButtonBelow = 70;
@@ -138,8 +140,8 @@ void SpinAndWinLayer::CreateScene() {
     countdownCaption = whileShown.AddLabel("FREE SPIN IN", From(claimText, 0, 22), {.scale = 0.6f, .visible = false});
     countdown = whileShown.AddLabel("00:00:00", From(claimText, 0, -22), {.scale = 0.6f, .visible = false});
 
-    message =
-        whileShown.AddLabel("", FromCentre(kMessageX, -460), {.scale = kMessageScale, .visible = false, .z = kRewardZ});
+    message = whileShown.AddLabel("", FromCentre(kMessageX, kMessageY),
+                                  {.scale = kMessageScale, .visible = false, .z = kRewardZ});
 }
 
 void SpinAndWinLayer::SetState(State next) {

@@ -126,6 +126,7 @@ private:
     MyMenuItem* videoButton = nullptr;
     MyMenuItem* replayButton = nullptr;
 
+    // What each showing makes, and its hiding removes.
     Sprite* window = nullptr;
     Sprite* coinIcon = nullptr;
     Label* coinLabel = nullptr;

@@ -28,6 +28,13 @@ constexpr int kDisabledGemOpacity = 127;
 constexpr float kCountScale = 0.8f;
 constexpr float kStoneY = 290;
 
+constexpr int kBackgroundZ = 63;
+/// The parts' places, and the rocks behind the stone.
+constexpr int kBackdropZ = 64;
+constexpr int kSilhouetteZ = 65;
+/// Over their backs.
+constexpr int kStonePartZ = 67;
+constexpr int kRocksFrontZ = 68;
 constexpr int kFlyingPartZ = 69;
 constexpr int kGlowZ = 69;
 
@@ -59,7 +66,7 @@ void FossilStoneAssembleLayer::CreateMenuItems(MenuItems& items) {
 void FossilStoneAssembleLayer::OnShow() {
     OverlayLayer::OnShow();
     scheduleUpdate();
-    whileShown.AddPicture("ui_extinct_background.png", FromCentre(0, 0), {.z = 63});
+    whileShown.AddPicture("ui_extinct_background.png", FromCentre(0, 0), {.z = kBackgroundZ});
     for (int type = 0; type < kTypeCount; ++type) CreateColumn(type);
     CreateStone();
     CreateCounters();
@@ -108,13 +115,15 @@ void FossilStoneAssembleLayer::CreateColumn(int type) {
     column.gemIcon =
         whileShown.AddPicture("icon_gem.png", {}, {.scale = 0.8f, .anchor = anchor::kRight, .z = kAboveButtonsZ});
     column.place = whileShown.AddPicture("ui_extinct_item_place.png", FromCentre(x + 4, -230),
-                                         {.tag = TagAt(ButtonTag::FirstStonePart, type), .z = 64});
-    column.countPlate = whileShown.AddPicture("ui_extinct_item_count_label.png", FromCentre(x + 122, -90), {.z = 67});
-    column.countLabel = whileShown.AddLabel("0", From(column.countPlate, 0, 4), {.scale = kCountScale, .z = 68});
+                                         {.tag = TagAt(ButtonTag::FirstStonePart, type), .z = kBackdropZ});
+    column.countPlate =
+        whileShown.AddPicture("ui_extinct_item_count_label.png", FromCentre(x + 122, -90), {.z = kTextZ});
+    column.countLabel =
+        whileShown.AddLabel("0", From(column.countPlate, 0, 4), {.scale = kCountScale, .z = kTextZ + 1});
     column.part = whileShown.AddPicture(fmt::format("ui_extinct_item_part{}.png", type + 1), FromCentre(x, -198));
 
     column.progressBack = whileShown.AddPicture("ui_extinct_item_progress_back.png", FromCentre(x, -366));
-    const PictureOptions piece{.anchor = anchor::kLeft, .z = 67};
+    const PictureOptions piece{.anchor = anchor::kLeft, .z = kTextZ};
     column.progressStart =
         whileShown.AddPicture("ui_extinct_item_progress_bar_start.png",
                               column.progressBack->position() - Vec2{HalfWidth(column.progressBack), 0}, piece);
@@ -129,34 +138,35 @@ void FossilStoneAssembleLayer::CreateColumn(int type) {
 }
 
 void FossilStoneAssembleLayer::CreateStone() {
-    whileShown.AddPicture("ui_extinct_rocks_deco_back.png", FromCentre(0, 100), {.z = 64});
-    whileShown.AddPicture("ui_extinct_rocks_deco_front.png", FromCentre(-18, 54), {.z = 68});
-    silhouette = whileShown.AddPicture("ui_extinct_stone_silhouette.png", FromCentre(0, kStoneY), {.z = 65});
+    whileShown.AddPicture("ui_extinct_rocks_deco_back.png", FromCentre(0, 100), {.z = kBackdropZ});
+    whileShown.AddPicture("ui_extinct_rocks_deco_front.png", FromCentre(-18, 54), {.z = kRocksFrontZ});
+    silhouette = whileShown.AddPicture("ui_extinct_stone_silhouette.png", FromCentre(0, kStoneY), {.z = kSilhouetteZ});
     for (int type = 0; type < kTypeCount; ++type) {
         const std::string picture = fmt::format("ui_extinct_stone_part{}", type + 1);
-        stoneParts[type] = whileShown.AddPicture(picture + ".png", silhouette->position(), {.visible = false, .z = 67});
+        stoneParts[type] =
+            whileShown.AddPicture(picture + ".png", silhouette->position(), {.visible = false, .z = kStonePartZ});
         stoneBacks[type] =
-            whileShown.AddPicture(picture + "_back.png", silhouette->position(), {.visible = false, .z = 66});
+            whileShown.AddPicture(picture + "_back.png", silhouette->position(), {.visible = false, .z = kPictureZ});
     }
 }
 
 void FossilStoneAssembleLayer::CreateCounters() {
     const MainLayer& zoo = *GetMainLayer();
     const Sprite* coinPlate = whileShown.AddPicture("label_extinct_minigame.png", FromRight(160, 484),
-                                                    {.color = kBlack, .opacity = 204, .z = 66});
-    coinIcon = whileShown.AddPicture("ui_fossil_coin.png", From(coinPlate, -136, 0), {.z = 67});
+                                                    {.color = kBlack, .opacity = 204, .z = kPictureZ});
+    coinIcon = whileShown.AddPicture("ui_fossil_coin.png", From(coinPlate, -136, 0), {.z = kTextZ});
     coinLabel = whileShown.AddLabel(fmt::format("x{}", zoo.FossilCoins), From(coinPlate, 10, 0), {.scale = 0.7f});
 
     const Sprite* linkPlate =
         collectionLink.AddPicture("hud_stats_label.png", FromLeft(200, 400), {.tag = ButtonTag::Collection});
     const Vec2 toEnd{HalfWidth(linkPlate), 0};
     collectionLink.AddPicture("hud_stats_animalopedia.png", linkPlate->position() - toEnd,
-                              {.tag = ButtonTag::Collection, .z = 67});
+                              {.tag = ButtonTag::Collection, .z = kTextZ});
     collectionLink.AddLabel(fmt::format("{}/{}", zoo.GetUnlockedAnimalsCount(false, true, false), kPlotCount),
                             From(linkPlate, 8, 0),
-                            {.font = kOutlinedFont, .scale = 0.5f, .color = color::kCounterGold, .z = 68});
+                            {.font = kOutlinedFont, .scale = 0.5f, .color = color::kCounterGold, .z = kTextZ + 1});
     collectionLink.AddPicture("ui_icon_browse.png", linkPlate->position() + toEnd,
-                              {.tag = ButtonTag::Collection, .z = 67});
+                              {.tag = ButtonTag::Collection, .z = kTextZ});
 }
 
 void FossilStoneAssembleLayer::ShowColumns(bool show) {

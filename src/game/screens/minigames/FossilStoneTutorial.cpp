@@ -147,7 +147,7 @@ void FossilStoneAssembleLayer::SetupAndShowTutorialHand() {
     if (zoo.IsFossilStoneAssembled()) return;
     int type = randomBelow(kTypeCount);
     while (zoo.FossilStoneAssemblePartDone[type]) type = randomBelow(kTypeCount);
-    if (!hand) hand = whileShown.AddPicture("hand.png", {}, {.z = 67});
+    if (!hand) hand = whileShown.AddPicture("hand.png", {}, {.z = kTextZ});
     PointHand(hand, From(columns[type].part, 40, -40), false);
 }
 

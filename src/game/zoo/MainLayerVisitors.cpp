@@ -36,8 +36,6 @@ constexpr int kPawboxBound = 30;
 constexpr int kFossilCoinBound = 45;
 constexpr int kMythicalCoinBound = 60;
 
-constexpr int kPlotsForFossilCoins = 7;
-constexpr int kPlotsForMythicalCoins = 8;
 constexpr int kMostStoneParts = 4;
 constexpr uint64_t kFirstGiftCash = 10000;
 constexpr uint64_t kEmptyZooGiftCash = 1000;
@@ -133,13 +131,14 @@ MainLayer::PaidGift MainLayer::PayItemGift() {
         AcquirePawbox(true, "visitor");
         return {Plus(1), "icon_pawbox.png"};
     }
-    if (draw < kFossilCoinBound && AnimalPlotsUnlocked >= kPlotsForFossilCoins &&
+    // Coins come only once the game that spends them is open.
+    if (draw < kFossilCoinBound && AnimalPlotsUnlocked >= kPlotsForFossilStones &&
         !IsAllNonRegularAnimalsUnlocked(AnimalKind::Extinct)) {
         const int coins = 1 + randomBelow(2);
         AddFossilCoins(coins);
         return {Plus(coins), "icon_fossil_coin.png"};
     }
-    if (draw < kMythicalCoinBound && AnimalPlotsUnlocked >= kPlotsForMythicalCoins &&
+    if (draw < kMythicalCoinBound && AnimalPlotsUnlocked >= kPlotsForMemoryGame &&
         !IsAllNonRegularAnimalsUnlocked(AnimalKind::Mythical)) {
         const int coins = 1 + randomBelow(2);
         AddMythicalCoins(coins);

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 #include <SDL.h>
 
@@ -18,36 +19,85 @@ bool isStreamed(const std::string& path) {
     return path.ends_with(".mp3");
 }
 
+// Each member is the library's function of that name after "Mix_".
+#define VERDANTIA_MIX_CALL(name) decltype(&::Mix_##name) name = library.find<decltype(::Mix_##name)>("Mix_" #name)
+
+/// SDL_mixer, opened with the sound device once the window is up: its decoders' many libraries would otherwise slow
+/// the graphics driver's loading.
+struct Mix {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    VERDANTIA_MIX_CALL(OpenAudio);
+    VERDANTIA_MIX_CALL(CloseAudio);
+    VERDANTIA_MIX_CALL(Quit);
+    VERDANTIA_MIX_CALL(AllocateChannels);
+    VERDANTIA_MIX_CALL(GroupAvailable);
+    VERDANTIA_MIX_CALL(LoadWAV);
+    VERDANTIA_MIX_CALL(FreeChunk);
+    VERDANTIA_MIX_CALL(PlayChannel);
+    VERDANTIA_MIX_CALL(Playing);
+    VERDANTIA_MIX_CALL(Volume);
+    VERDANTIA_MIX_CALL(Pause);
+    VERDANTIA_MIX_CALL(Resume);
+    VERDANTIA_MIX_CALL(HaltChannel);
+    VERDANTIA_MIX_CALL(LoadMUS);
+    VERDANTIA_MIX_CALL(FreeMusic);
+    VERDANTIA_MIX_CALL(PlayMusic);
+    VERDANTIA_MIX_CALL(PlayingMusic);
+    VERDANTIA_MIX_CALL(VolumeMusic);
+    VERDANTIA_MIX_CALL(PauseMusic);
+    VERDANTIA_MIX_CALL(ResumeMusic);
+    VERDANTIA_MIX_CALL(HaltMusic);
+};
+
+#undef VERDANTIA_MIX_CALL
+
+const Mix& mix() {
+    static const Mix opened;
+    return opened;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    if (!mix().library.error().empty()) {
+        logLine("No sound: {}", mix().library.error());
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         // SDL's audio is left running: ending it waits a tenth of a second for its device watcher.
         logLine("No sound: {}", SDL_GetError());
         return nullptr;
     }
-    Mix_AllocateChannels(kSoundVoices);
+    mix().AllocateChannels(kSoundVoices);
     return std::make_unique<Mixer>();
 }
 
 Mixer::~Mixer() {
     sounds_.clear();
     streams_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Free::operator()(Mix_Chunk* sound) const {
+    mix().FreeChunk(sound);
+}
+
+void Mixer::Free::operator()(Mix_Music* stream) const {
+    mix().FreeMusic(stream);
 }
 
 Mix_Chunk* Mixer::sound(const std::string& path) {
     const auto [entry, isNew] = sounds_.try_emplace(path);
-    if (isNew) entry->second.reset(Mix_LoadWAV(path.c_str()));
+    if (isNew) entry->second.reset(mix().LoadWAV(path.c_str()));
     return entry->second.get();
 }
 
 Mix_Music* Mixer::stream(const std::string& path) {
     const auto [entry, isNew] = streams_.try_emplace(path);
-    if (isNew) entry->second.reset(Mix_LoadMUS(path.c_str()));
+    if (isNew) entry->second.reset(mix().LoadMUS(path.c_str()));
     return entry->second.get();
 }
 
@@ -58,36 +108,36 @@ bool Mixer::load(const std::string& path) {
 std::optional<Mixer::Voice> Mixer::play(const std::string& path, bool loop, float volume) {
     if (isStreamed(path) && !isBusy(kStreamVoice)) {
         setVolume(kStreamVoice, volume);
-        if (Mix_PlayMusic(stream(path), loop ? -1 : 0) != 0) return std::nullopt;
+        if (mix().PlayMusic(stream(path), loop ? -1 : 0) != 0) return std::nullopt;
         return kStreamVoice;
     }
 
     // A second MP3 at the same time is decoded whole, like any sound.
-    const Voice voice = Mix_GroupAvailable(-1);
+    const Voice voice = mix().GroupAvailable(-1);
     if (voice < 0) return std::nullopt;
     setVolume(voice, volume);
-    if (Mix_PlayChannel(voice, sound(path), loop ? -1 : 0) < 0) return std::nullopt;
+    if (mix().PlayChannel(voice, sound(path), loop ? -1 : 0) < 0) return std::nullopt;
     return voice;
 }
 
 bool Mixer::isBusy(Voice voice) const {
-    return (voice == kStreamVoice ? Mix_PlayingMusic() : Mix_Playing(voice)) != 0;
+    return (voice == kStreamVoice ? mix().PlayingMusic() : mix().Playing(voice)) != 0;
 }
 
 void Mixer::setVolume(Voice voice, float volume) {
     const auto level = static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
-    voice == kStreamVoice ? Mix_VolumeMusic(level) : Mix_Volume(voice, level);
+    voice == kStreamVoice ? mix().VolumeMusic(level) : mix().Volume(voice, level);
 }
 
 void Mixer::setPaused(Voice voice, bool paused) {
     if (voice == kStreamVoice)
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        paused ? mix().PauseMusic() : mix().ResumeMusic();
     else
-        paused ? Mix_Pause(voice) : Mix_Resume(voice);
+        paused ? mix().Pause(voice) : mix().Resume(voice);
 }
 
 void Mixer::stop(Voice voice) {
-    voice == kStreamVoice ? Mix_HaltMusic() : Mix_HaltChannel(voice);
+    voice == kStreamVoice ? mix().HaltMusic() : mix().HaltChannel(voice);
 }
 
 } // namespace verdantia

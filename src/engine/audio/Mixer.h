@@ -30,8 +30,8 @@ public:
 
 private:
     struct Free {
-        void operator()(Mix_Chunk* sound) const { Mix_FreeChunk(sound); }
-        void operator()(Mix_Music* stream) const { Mix_FreeMusic(stream); }
+        void operator()(Mix_Chunk* sound) const;
+        void operator()(Mix_Music* stream) const;
     };
 
     Mix_Chunk* sound(const std::string& path);

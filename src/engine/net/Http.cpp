@@ -1,59 +1,96 @@
 #include "engine/net/Http.h"
 
+#include "engine/base/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <map>
 
 namespace verdantia {
+namespace {
+
+// Each member is the library's function of that name after "curl_".
+#define VERDANTIA_CURL_CALL(name) decltype(&::curl_##name) name = library.find<decltype(::curl_##name)>("curl_" #name)
+
+/// libcurl, opened with the first request that goes on the network: most launches make none before the first frame.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    VERDANTIA_CURL_CALL(global_init);
+    VERDANTIA_CURL_CALL(global_cleanup);
+    VERDANTIA_CURL_CALL(multi_init);
+    VERDANTIA_CURL_CALL(multi_cleanup);
+    VERDANTIA_CURL_CALL(multi_add_handle);
+    VERDANTIA_CURL_CALL(multi_remove_handle);
+    VERDANTIA_CURL_CALL(multi_perform);
+    VERDANTIA_CURL_CALL(multi_info_read);
+    VERDANTIA_CURL_CALL(multi_poll);
+    VERDANTIA_CURL_CALL(easy_init);
+    VERDANTIA_CURL_CALL(easy_cleanup);
+    VERDANTIA_CURL_CALL(easy_setopt);
+    VERDANTIA_CURL_CALL(easy_getinfo);
+    VERDANTIA_CURL_CALL(easy_strerror);
+};
+
+#undef VERDANTIA_CURL_CALL
+
+const Curl& curl() {
+    static const Curl opened;
+    return opened;
+}
+
+} // namespace
 
 /// The requests that are on the network, on libcurl's multi interface.
 class Http::Transfers {
 public:
     Transfers() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+        curl().global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl().multi_init();
     }
 
     ~Transfers() {
         while (!running_.empty()) drop(running_.begin()->first);
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        curl().multi_cleanup(multi_);
+        curl().global_cleanup();
     }
+
+    /// Why no request can go on the network, or empty.
+    static const std::string& unavailable() { return curl().library.error(); }
 
     bool isIdle() const { return running_.empty(); }
 
     void start(Pending& pending, const Limits& limits) {
         constexpr const char* kProtocols = "http,https";
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl().easy_init();
         Transfer& transfer = running_[easy] = {&pending, limits.bodyBytes};
-        curl_easy_setopt(easy, CURLOPT_URL, pending.request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectSeconds * 1000));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalSeconds * 1000));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl().easy_setopt(easy, CURLOPT_URL, pending.request.url.c_str());
+        curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectSeconds * 1000));
+        curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalSeconds * 1000));
+        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::receive);
+        curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         if (pending.request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(pending.request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, pending.request.body.data());
+            curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(pending.request.body.size()));
+            curl().easy_setopt(easy, CURLOPT_POSTFIELDS, pending.request.body.data());
         } else {
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+            curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         }
-        if (curl_multi_add_handle(multi_, easy) != CURLM_OK) finish(easy, CURLE_FAILED_INIT);
+        if (curl().multi_add_handle(multi_, easy) != CURLM_OK) finish(easy, CURLE_FAILED_INIT);
     }
 
     /// Moves the transfers on without blocking.
     void poll() {
         int count = 0;
-        curl_multi_perform(multi_, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &count))
+        curl().multi_perform(multi_, &count);
+        while (const CURLMsg* message = curl().multi_info_read(multi_, &count))
             if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
     }
 
-    void waitForActivity() { curl_multi_poll(multi_, nullptr, 0, 100, nullptr); }
+    void waitForActivity() { curl().multi_poll(multi_, nullptr, 0, 100, nullptr); }
 
 private:
     struct Transfer {
@@ -72,19 +109,19 @@ private:
     void finish(CURL* easy, CURLcode result) {
         Pending& pending = *running_.at(easy).pending;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK)
             pending.response.status = static_cast<int>(status);
         else
             pending.response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large"
-                                                                     : curl_easy_strerror(result)};
+                                                                     : curl().easy_strerror(result)};
         pending.ended = true;
         drop(easy);
     }
 
     void drop(CURL* easy) {
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
+        curl().multi_remove_handle(multi_, easy);
+        curl().easy_cleanup(easy);
         running_.erase(easy);
     }
 
@@ -106,6 +143,11 @@ void Http::send(HttpRequest request, Callback callback) {
         std::ranges::find_if(hosts_, [&](const auto& entry) { return pending.request.url.starts_with(entry.first); });
     if (host != hosts_.end()) {
         pending.host = static_cast<int>(host - hosts_.begin());
+        pending.ended = true;
+        return;
+    }
+    if (!Transfers::unavailable().empty()) {
+        pending.response.error = Transfers::unavailable();
         pending.ended = true;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/StartupError.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -87,7 +88,11 @@ Renderer& View::renderer() {
 }
 
 void View::present() {
-    if (!headless_) SDL_GL_SwapWindow(window_);
+    if (headless_) return;
+    SDL_GL_SwapWindow(window_);
+    // The driver then draws the frame while the next one is made. A window's swap implies it, but an offscreen
+    // surface's swap does nothing, and the frame would wait for the next call that needs it to be drawn.
+    glFlush();
 }
 
 void View::showMessage(const std::string& text) {

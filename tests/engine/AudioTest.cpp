@@ -14,9 +14,11 @@ TEST_F(Sound, EachPlayHasAnIdOfItsOwnWithOrWithoutADevice) {
     for (const char* driver : {"dummy", "no such driver"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         Audio audio(engine->files(), true);
+        // The device opens with the first call that needs it.
+        EXPECT_FALSE(logged("No sound"));
+        const int music = audio.play("music.mp3", true, 0.25f);
         EXPECT_EQ(logged("No sound"), driver != std::string("dummy"));
 
-        const int music = audio.play("music.mp3", true, 0.25f);
         const int stopped = audio.play("ticktock.wav", true, 1);
         audio.stop(stopped);
         const int clock = audio.play("ticktock.wav", true, 1);

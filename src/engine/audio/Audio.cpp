@@ -5,15 +5,25 @@
 
 namespace verdantia {
 
-Audio::Audio(Files& files, bool useDevice) : files_(files), mixer_(useDevice ? Mixer::open() : nullptr) {}
+// The library takes about as long to load as the first frame to draw, which has no sound.
+Audio::Audio(Files& files, bool useDevice)
+    : files_(files), loading_(useDevice ? std::async(std::launch::async, &Mixer::loadLibrary) : std::future<void>()) {}
 
 Audio::~Audio() = default;
+
+Mixer* Audio::mixer() const {
+    if (loading_.valid()) {
+        loading_.get();
+        mixer_ = Mixer::open();
+    }
+    return mixer_.get();
+}
 
 const std::string* Audio::locate(std::string_view fileName) {
     auto known = paths_.find(fileName);
     if (known == paths_.end()) {
         std::string path = files_.resolve(fileName);
-        if (path.empty() || (mixer_ && !mixer_->load(path))) {
+        if (path.empty() || (mixer() && !mixer()->load(path))) {
             files_.reportMissing(fileName);
             path.clear();
         }
@@ -31,8 +41,8 @@ int Audio::play(std::string_view fileName, bool loop, float volume) {
     const std::string* path = locate(fileName);
     if (!path) return kNoPlay;
 
-    if (mixer_) {
-        const auto voice = mixer_->play(*path, loop, volume);
+    if (Mixer* device = mixer()) {
+        const auto voice = device->play(*path, loop, volume);
         if (!voice) return kNoPlay;
         // What last had this voice is over, and its id must not reach the new sound.
         std::erase_if(plays_, [&](const Play& play) { return play.voice == *voice; });
@@ -45,7 +55,7 @@ int Audio::play(std::string_view fileName, bool loop, float volume) {
 
 const Audio::Play* Audio::find(int id) const {
     for (const Play& play : plays_)
-        if (play.id == id) return !mixer_ || mixer_->isBusy(play.voice) ? &play : nullptr;
+        if (play.id == id) return !mixer() || mixer()->isBusy(play.voice) ? &play : nullptr;
     return nullptr;
 }
 
@@ -55,12 +65,12 @@ Audio::State Audio::state(int id) const {
 }
 
 void Audio::setVolume(int id, float volume) {
-    if (const Play* play = find(id); play && mixer_) mixer_->setVolume(play->voice, volume);
+    if (const Play* play = find(id); play && mixer()) mixer()->setVolume(play->voice, volume);
 }
 
 void Audio::setPaused(Play& play, bool paused) {
     play.paused = paused;
-    if (mixer_) mixer_->setPaused(play.voice, paused);
+    if (mixer()) mixer()->setPaused(play.voice, paused);
 }
 
 void Audio::pause(int id) {
@@ -74,7 +84,7 @@ void Audio::resume(int id) {
 }
 
 void Audio::stop(int id) {
-    if (const Play* play = find(id); play && mixer_) mixer_->stop(play->voice);
+    if (const Play* play = find(id); play && mixer()) mixer()->stop(play->voice);
     std::erase_if(plays_, [id](const Play& play) { return play.id == id; });
 }
 
@@ -92,6 +102,7 @@ void Audio::stopAll() {
 
 void Audio::shutDown() {
     stopAll();
+    if (loading_.valid()) loading_.get();
     mixer_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/NameMap.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ class Files;
 class Mixer;
 
 /// Plays WAV and MP3 files, found through the search paths. Without a device nothing is heard: a loop then plays until
-/// it is stopped and anything else is over at once.
+/// it is stopped and anything else is over at once. The device opens with the first call that needs it.
 class Audio {
 public:
     static constexpr int kNoPlay = -1;
@@ -52,10 +53,13 @@ private:
     const std::string* locate(std::string_view fileName);
     const Play* find(int id) const;
     void setPaused(Play& play, bool paused);
+    /// Null without a device.
+    Mixer* mixer() const;
 
     Files& files_;
-    /// Null without a device.
-    std::unique_ptr<Mixer> mixer_;
+    /// The mixer's library, loading until the device is first needed.
+    mutable std::future<void> loading_;
+    mutable std::unique_ptr<Mixer> mixer_;
     NameMap<std::string> paths_;
     std::vector<Play> plays_;
     int nextId_ = 0;

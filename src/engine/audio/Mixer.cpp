@@ -58,6 +58,10 @@ const Mix& mix() {
 
 } // namespace
 
+void Mixer::loadLibrary() {
+    mix();
+}
+
 std::unique_ptr<Mixer> Mixer::open() {
     if (!mix().library.error().empty()) {
         logLine("No sound: {}", mix().library.error());

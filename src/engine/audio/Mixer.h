@@ -14,6 +14,8 @@ class Mixer {
 public:
     using Voice = int;
 
+    /// Safe on any thread, and once done makes `open` quicker.
+    static void loadLibrary();
     /// Null when there is no device.
     static std::unique_ptr<Mixer> open();
     ~Mixer();

@@ -19,37 +19,32 @@ bool isStreamed(const std::string& path) {
     return path.ends_with(".mp3");
 }
 
-// Each member is the library's function of that name after "Mix_".
-#define VERDANTIA_MIX_CALL(name) decltype(&::Mix_##name) name = library.find<decltype(::Mix_##name)>("Mix_" #name)
-
-/// SDL_mixer, opened with the sound device once the window is up: its decoders' many libraries would otherwise slow
-/// the graphics driver's loading.
+/// SDL_mixer, loaded once the window is up: its decoders' many libraries would otherwise slow the graphics driver's
+/// loading.
 struct Mix {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    VERDANTIA_MIX_CALL(OpenAudio);
-    VERDANTIA_MIX_CALL(CloseAudio);
-    VERDANTIA_MIX_CALL(Quit);
-    VERDANTIA_MIX_CALL(AllocateChannels);
-    VERDANTIA_MIX_CALL(GroupAvailable);
-    VERDANTIA_MIX_CALL(LoadWAV);
-    VERDANTIA_MIX_CALL(FreeChunk);
-    VERDANTIA_MIX_CALL(PlayChannel);
-    VERDANTIA_MIX_CALL(Playing);
-    VERDANTIA_MIX_CALL(Volume);
-    VERDANTIA_MIX_CALL(Pause);
-    VERDANTIA_MIX_CALL(Resume);
-    VERDANTIA_MIX_CALL(HaltChannel);
-    VERDANTIA_MIX_CALL(LoadMUS);
-    VERDANTIA_MIX_CALL(FreeMusic);
-    VERDANTIA_MIX_CALL(PlayMusic);
-    VERDANTIA_MIX_CALL(PlayingMusic);
-    VERDANTIA_MIX_CALL(VolumeMusic);
-    VERDANTIA_MIX_CALL(PauseMusic);
-    VERDANTIA_MIX_CALL(ResumeMusic);
-    VERDANTIA_MIX_CALL(HaltMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, OpenAudio);
+    VERDANTIA_LIBRARY_CALL(Mix_, CloseAudio);
+    VERDANTIA_LIBRARY_CALL(Mix_, Quit);
+    VERDANTIA_LIBRARY_CALL(Mix_, AllocateChannels);
+    VERDANTIA_LIBRARY_CALL(Mix_, GroupAvailable);
+    VERDANTIA_LIBRARY_CALL(Mix_, LoadWAV);
+    VERDANTIA_LIBRARY_CALL(Mix_, FreeChunk);
+    VERDANTIA_LIBRARY_CALL(Mix_, PlayChannel);
+    VERDANTIA_LIBRARY_CALL(Mix_, Playing);
+    VERDANTIA_LIBRARY_CALL(Mix_, Volume);
+    VERDANTIA_LIBRARY_CALL(Mix_, Pause);
+    VERDANTIA_LIBRARY_CALL(Mix_, Resume);
+    VERDANTIA_LIBRARY_CALL(Mix_, HaltChannel);
+    VERDANTIA_LIBRARY_CALL(Mix_, LoadMUS);
+    VERDANTIA_LIBRARY_CALL(Mix_, FreeMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, PlayMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, PlayingMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, VolumeMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, PauseMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, ResumeMusic);
+    VERDANTIA_LIBRARY_CALL(Mix_, HaltMusic);
 };
-
-#undef VERDANTIA_MIX_CALL
 
 const Mix& mix() {
     static const Mix opened;

@@ -32,3 +32,8 @@ private:
 };
 
 } // namespace verdantia
+
+/// Inside a struct whose member `library` comes first: a member `name` that is the library's function `prefix##name`,
+/// as its header declares it.
+#define VERDANTIA_LIBRARY_CALL(prefix, name)                                                                           \
+    decltype(&::prefix##name) name = library.find<decltype(::prefix##name)>(#prefix #name)

@@ -10,29 +10,24 @@
 namespace verdantia {
 namespace {
 
-// Each member is the library's function of that name after "curl_".
-#define VERDANTIA_CURL_CALL(name) decltype(&::curl_##name) name = library.find<decltype(::curl_##name)>("curl_" #name)
-
 /// libcurl, opened with the first request that goes on the network: most launches make none before the first frame.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
-    VERDANTIA_CURL_CALL(global_init);
-    VERDANTIA_CURL_CALL(global_cleanup);
-    VERDANTIA_CURL_CALL(multi_init);
-    VERDANTIA_CURL_CALL(multi_cleanup);
-    VERDANTIA_CURL_CALL(multi_add_handle);
-    VERDANTIA_CURL_CALL(multi_remove_handle);
-    VERDANTIA_CURL_CALL(multi_perform);
-    VERDANTIA_CURL_CALL(multi_info_read);
-    VERDANTIA_CURL_CALL(multi_poll);
-    VERDANTIA_CURL_CALL(easy_init);
-    VERDANTIA_CURL_CALL(easy_cleanup);
-    VERDANTIA_CURL_CALL(easy_setopt);
-    VERDANTIA_CURL_CALL(easy_getinfo);
-    VERDANTIA_CURL_CALL(easy_strerror);
+    VERDANTIA_LIBRARY_CALL(curl_, global_init);
+    VERDANTIA_LIBRARY_CALL(curl_, global_cleanup);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_init);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_cleanup);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_add_handle);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_remove_handle);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_perform);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_info_read);
+    VERDANTIA_LIBRARY_CALL(curl_, multi_poll);
+    VERDANTIA_LIBRARY_CALL(curl_, easy_init);
+    VERDANTIA_LIBRARY_CALL(curl_, easy_cleanup);
+    VERDANTIA_LIBRARY_CALL(curl_, easy_setopt);
+    VERDANTIA_LIBRARY_CALL(curl_, easy_getinfo);
+    VERDANTIA_LIBRARY_CALL(curl_, easy_strerror);
 };
-
-#undef VERDANTIA_CURL_CALL
 
 const Curl& curl() {
     static const Curl opened;

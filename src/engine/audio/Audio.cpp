@@ -5,9 +5,11 @@
 
 namespace verdantia {
 
-// The library takes about as long to load as the first frame to draw, which has no sound.
+// The library takes about as long to load as the first frame to draw, which has no sound. It loads on a thread of its
+// own, or with the first sound when no thread can be had.
 Audio::Audio(Files& files, bool useDevice)
-    : files_(files), loading_(useDevice ? std::async(std::launch::async, &Mixer::loadLibrary) : std::future<void>()) {}
+    : files_(files), loading_(useDevice ? std::async(std::launch::async | std::launch::deferred, &Mixer::loadLibrary)
+                                        : std::future<void>()) {}
 
 Audio::~Audio() = default;
 

@@ -12,6 +12,7 @@
 
 #include <fmt/ranges.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -121,6 +122,15 @@ bool SettledByALaunch(std::string_view key) {
     return std::ranges::any_of(kSettledByALaunch, begins) || (key.starts_with("AnimalPlot") && key.ends_with("_State"));
 }
 
+/// The save keeps its times to six decimals, so a launch at the very moment of the quit may pay up to a microsecond
+/// away, which the timers show in their last decimal.
+bool AlikeToAMicrosecond(const SavedValues::Value& left, const SavedValues::Value& right) {
+    constexpr double kLastDecimal = 1.5e-6;
+    const auto* before = std::get_if<double>(&left);
+    const auto* after = std::get_if<double>(&right);
+    return before && after && std::abs(*after - *before) <= kLastDecimal;
+}
+
 BigNumber SavedNumber(const SavedValues::Value& value) {
     const auto* text = std::get_if<std::string>(&value);
     return text ? BigNumber::Parse(*text).value_or(BigNumber()) : BigNumber();
@@ -159,7 +169,8 @@ TEST_F(Soak, AQuitOrACrashAmidPlayComesBackToTheSameSoundZoo) {
         }
         std::set<std::string> changed;
         for (const auto& [key, value] : left) {
-            if (again.get(key) != value && !SettledByALaunch(key)) changed.insert(key);
+            const SavedValues::Value& now = again.get(key);
+            if (now != value && !SettledByALaunch(key) && !AlikeToAMicrosecond(value, now)) changed.insert(key);
         }
         EXPECT_EQ(changed, std::set<std::string>{"RateGameLaunchCounter"});
         // The clown's takings are paid out.

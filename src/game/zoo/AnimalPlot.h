@@ -227,6 +227,8 @@ public:
     /// Throws one token; the fifth empties the plot.
     void ReleaseWildlifeToken();
     bool IsReleaseAnimalsDone() const;
+    /// Empties the plot for the next season, with none of the effects.
+    void LetAnimalsGo();
 
     void StartZooParty();
     void EndZooParty();

@@ -38,10 +38,14 @@ void AnimalPlot::ReleaseWildlifeToken() {
     zoo.PlayReleaseAnimalsSwishSound();
     if (ReleaseTokensThrown < kReleaseTokens) return;
 
+    LetAnimalsGo();
+    zoo.OnReleaseAnimal(PlotIndex);
+}
+
+void AnimalPlot::LetAnimalsGo() {
     RemoveAnimal();
     RestartSeason();
     OnStackChanged();
-    zoo.OnReleaseAnimal(PlotIndex);
 }
 
 bool AnimalPlot::IsReleaseAnimalsDone() const {

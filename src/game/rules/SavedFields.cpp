@@ -31,6 +31,7 @@ void SavedFields::VisitProgress(FieldVisitor& visit) {
     visit("CurrentTutorialStep", CurrentTutorialStep, {.range = {TutorialStep::Welcome, TutorialStep::Done}});
     visit("AnimalPlotsUnlocked", AnimalPlotsUnlocked, {.range = {0, kPlotCount}});
     visit("Season", Season, {.absent = 1, .range = {1, kMaxSavedCount}});
+    visit("ReleaseAnimalsInProgress", ReleaseAnimalsInProgress);
     visit("ScoreCalcCollectCashCounter", ScoreCalcCollectCashCounter, {.range = {0, 9}});
     visit("NextVisitorGiftCounter", NextVisitorGiftCounter);
     visit("RateGameLaunchCounter", RateGameLaunchCounter, {.kept = true});

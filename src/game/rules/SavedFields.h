@@ -43,6 +43,9 @@ public:
     /// Plots that have ever had an animal; a release does not lower it.
     int AnimalPlotsUnlocked = 0;
     int Season = 1;
+    /// From the start of a release until it is paid. A load that finds it set pays the release, because a quit or a
+    /// kill cut it short with some plots emptied and nothing credited for them.
+    bool ReleaseAnimalsInProgress = false;
     int ScoreCalcCollectCashCounter = 0;
     int NextVisitorGiftCounter = 0;
     int RateGameLaunchCounter = 0;

@@ -596,6 +596,8 @@ public:
     void OnReleaseAnimal(int plot);
     /// Credits the tokens and starts the next season.
     void ReleaseAnimals(bool keepCash);
+    /// Empties every plot and pays a release that was saved before it was paid.
+    void FinishInterruptedRelease();
 
     /// Both in percent.
     int GetProfitsBonusPerToken();
@@ -608,6 +610,8 @@ public:
     BigNumber TokensFromLifetimeCash;
     double LastReleaseSwishTime = 0;
     bool ReleaseTokensStarted = false;
+    /// A release paid on loading shows its results as soon as nothing else is shown.
+    bool ReleaseResultsPending = false;
 
 private:
     void MarkProfitsBonusDirty();

@@ -111,6 +111,9 @@ void MainLayer::LoadState(bool cloud) {
     // The store would skip every default it has just handed out, and the next save is to hold every key.
     sharedGameManager().ClearMappedUserStoreValues();
 
+    // A release is paid only once every plot is empty, so a quit or a kill in between leaves it half done.
+    if (ReleaseAnimalsInProgress) FinishInterruptedRelease();
+
     OnCashChanged();
     OnAchievementChanged();
     if (PlayTimeStartTime == 0) PlayTimeStartTime = Dates::GetTimeIntervalSinceOSRefDate();

@@ -47,6 +47,7 @@ void MainLayer::OnReleaseAnimalsAvailable() {
 void MainLayer::StartReleaseAnimals() {
     SetGameMode(Mode::Releasing);
     ReleaseTokensStarted = false;
+    ReleaseAnimalsInProgress = true;
     for (const auto& plot : AnimalPlots) plot->StartReleaseAnimals();
 }
 
@@ -83,6 +84,7 @@ void MainLayer::ThrowReleaseStars(Vec2 from, float groundY) {
 }
 
 void MainLayer::ReleaseAnimals(bool keepCash) {
+    ReleaseAnimalsInProgress = false;
     ++Season;
     LastReleaseAnimalsTime = Dates::GetTimeIntervalSinceOSRefDate();
     WildlifeTokens += CalcReleaseAnimalsTokens();
@@ -101,6 +103,16 @@ void MainLayer::ReleaseAnimals(bool keepCash) {
     MarkProfitsBonusDirty();
     IncrementAchievement(Achievement::Releases, 1);
     SaveState(false);
+}
+
+void MainLayer::FinishInterruptedRelease() {
+    for (const auto& plot : AnimalPlots) {
+        plot->StartReleaseAnimals();
+        plot->LetAnimalsGo();
+    }
+    ReleaseAnimals(false);
+    UnlockFirstPlot();
+    ReleaseResultsPending = true;
 }
 
 int MainLayer::GetProfitsBonusPerToken() {

@@ -33,7 +33,9 @@ void RemoveFirstHidden(std::vector<Sprite*>& sprites) {
 } // namespace
 
 void MainLayer::UpdateReleaseSequence(float dt) {
-    if (GameMode != Mode::Releasing || IsOverlayShown()) return;
+    if (IsOverlayShown()) return;
+    if (std::exchange(ReleaseResultsPending, false)) ShowOverlayMenu(ScreenId::ReleaseAnimalsResults);
+    if (GameMode != Mode::Releasing) return;
     if (!std::ranges::all_of(AnimalPlots, &AnimalPlot::IsReleaseAnimalsDone)) return;
 
     SetNodesVisible({HUDReleaseBanner, HUDReleaseLabel}, false);

@@ -46,7 +46,8 @@ int MainLayer::CountAchievementsWithReward() const {
 void MainLayer::UpdateAnimalsPerPlotAchievement() {
     AchievementGroup& group = GetAchievementGroup(Achievement::AnimalsPerPlot);
     for (int step = 0; step < kAchievementStepCount; ++step) {
-        if (group.IsStepCompleted(step)) continue;
+        // Claiming a step restarts the progress, so its completion no longer tells which step is next.
+        if (group.IsRewardCollected(step)) continue;
         // A crowded plot does not make up for an empty one.
         const uint64_t target = group.GetTarget(step).ToUint64();
         uint64_t animals = 0;

@@ -3,6 +3,8 @@
 #include "game/zoo/MainLayer.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 namespace verdantia {
 namespace {
 
@@ -188,6 +190,32 @@ TEST_F(ZooEconomy, AnimalsPerPlotAndAvatarsAreRecounted) {
     for (int piece = 0; piece < 25; ++piece) z.UnlockNonRegularAnimalPiece(2, AnimalKind::Extinct, 0, piece);
     EXPECT_EQ(Progress(Achievement::Avatars), 2u);
     EXPECT_EQ(z.FossilCoins, 250);
+}
+
+TEST_F(ZooEconomy, AnimalsPerPlotCountTowardsTheFirstStepNotYetClaimed) {
+    std::string firstClaimed = "stage AchievementGroup9_RewardCollected1 1\n";
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        firstClaimed += fmt::format("stage AnimalPlot{}_NumberOfAnimals 2000\n", plot);
+    MainLayer& z = Start("late-zoo", firstClaimed);
+    AchievementGroup& group = z.GetAchievementGroup(Achievement::AnimalsPerPlot);
+    z.UpdateAnimalsPerPlotAchievement();
+    EXPECT_EQ(Progress(Achievement::AnimalsPerPlot), 1000u);
+    EXPECT_TRUE(group.IsRewardWaiting(1));
+    EXPECT_TRUE(z.AchievementRewardReady);
+
+    // A crowded plot still does not make up for a smaller one.
+    group.CollectReward(1);
+    for (const auto& plot : z.AnimalPlots) plot->NumberOfAnimals = 3000;
+    z.AnimalPlots[8]->NumberOfAnimals = 300;
+    z.UpdateAnimalsPerPlotAchievement();
+    EXPECT_EQ(Progress(Achievement::AnimalsPerPlot), 2700u);
+    z.AnimalPlots[8]->NumberOfAnimals = 3000;
+    z.UpdateAnimalsPerPlotAchievement();
+    EXPECT_TRUE(group.IsRewardWaiting(2));
+
+    group.CollectReward(2);
+    z.UpdateAnimalsPerPlotAchievement();
+    EXPECT_EQ(Progress(Achievement::AnimalsPerPlot), 0u) << "a finished group is not fed";
 }
 
 TEST_F(ZooEconomy, PointsCountForTheWarOnlyWithANameAndASeason) {

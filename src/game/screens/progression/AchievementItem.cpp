@@ -64,6 +64,8 @@ int AchievementItem::GetReward() const {
 void AchievementItem::OnCollectReward() {
     group.CollectReward(step);
     group.newlyUnlocked = false;
+    // The animals are on the plots already, so the next step need not wait for one more to count them.
+    if (achievement == Achievement::AnimalsPerPlot) GetMainLayer()->UpdateAnimalsPerPlotAchievement();
     GetMainLayer()->AddScore(kScorePerStep * (step + 1), false);
 
     Sprite* star = stars[step];

@@ -64,9 +64,9 @@ void MainLayer::SetupTutorialStep(bool advance) {
         return;
     }
 
-    PrepareTutorialStep(advance);
     // The step before ends with the start of a party, whose end sets this one up again.
     if (step == TutorialStep::Collect20M && GameMode == Mode::Party) return;
+    PrepareTutorialStep(advance);
     ShowTutorialMessage(kMessages[static_cast<int>(step)], true);
     PlaceTutorialHandForStep();
 }

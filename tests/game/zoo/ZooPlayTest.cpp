@@ -111,15 +111,20 @@ TEST_F(ZooTutorial, OnlyALongStepsMessageFadesAndItIsBackOnReturn) {
     play("away 1\nwait 1\nexpect \"Collect 100K\"");
 }
 
-TEST_F(ZooTutorial, TheFirstTicketsComeEvenWhenThePartyStepEndsInAParty) {
-    MainLayer& z = Start("after-tutorial", "stage CurrentTutorialStep 9\nstage VideoForGemsFirstTicketsDone 0");
+TEST_F(ZooTutorial, TheFirstTicketsWaitForThePartyThatEndsTheClownStep) {
+    MainLayer& z = Start("after-tutorial", "stage CurrentTutorialStep 9\nstage VideoForGemsFirstTicketsDone 0\n"
+                                           "stage VideoForGemsTickets 0");
     z.SetupTutorialStep(true);
     ASSERT_EQ(z.CurrentTutorialStep, TutorialStep::ZooParty);
     z.ShowOverlayMenu(ScreenId::ZooParty);
     z.ZooParty();
     CloseScreen();
-    EXPECT_TRUE(z.VideoForGemsFirstTicketsDone);
+    ASSERT_EQ(z.CurrentTutorialStep, TutorialStep::Collect20M);
+    EXPECT_FALSE(z.VideoForGemsFirstTicketsDone);
+    EXPECT_EQ(z.VideoForGemsTickets, 0);
     play("expect no \"Collect 20M cash!\"\nexpect no picture hud_menu.png\nuntil \"Collect 20M cash!\" 30");
+    EXPECT_TRUE(z.VideoForGemsFirstTicketsDone);
+    EXPECT_EQ(z.VideoForGemsTickets, 6);
 }
 
 TEST_F(ZooTouches, ASwipeCollectsFromAPlotOnceEachTimeItEnters) {

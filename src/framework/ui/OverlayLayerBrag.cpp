@@ -37,13 +37,23 @@ std::string SharedPicturePath() {
     return Engine::get().files().writablePath() + "share.png";
 }
 
+/// The resized picture is opaque RGBA; the file keeps red, green and blue only.
+Image WithoutAlpha(const Image& image) {
+    if (image.channels != 4) return image;
+    Image rgb{.width = image.width, .height = image.height, .channels = 3};
+    rgb.pixels.reserve(image.pixels.size() / 4 * 3);
+    for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4)
+        rgb.pixels.insert(rgb.pixels.end(), pixel, pixel + 3);
+    return rgb;
+}
+
 bool SaveSharedPicture(const std::string& screenshotPath) {
     const std::optional<Image> screenshot = Image::load(screenshotPath);
     if (!screenshot) return false;
 
     const int width = std::min(screenshot->width, kMaxSharedWidth);
     const int height = screenshot->height * width / screenshot->width;
-    return GameManagerBase::ResizeImage(*screenshot, width, height).savePng(SharedPicturePath());
+    return WithoutAlpha(GameManagerBase::ResizeImage(*screenshot, width, height)).savePng(SharedPicturePath());
 }
 
 } // namespace

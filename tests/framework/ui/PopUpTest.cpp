@@ -172,6 +172,7 @@ TEST_F(PopUpTest, ABragSharesASmallScreenshotAndPaysByItsReward) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1000);
     EXPECT_EQ(picture->height, 625);
+    EXPECT_EQ(picture->channels, 3) << "the shared picture has no alpha";
 }
 
 TEST_F(PopUpTest, OnlyTheScreenThatSharedIsPaid) {

@@ -1,4 +1,5 @@
 #include "framework/ui/MenuScene.h"
+#include "game/screens/progression/AnimalCard.h"
 #include "game/screens/progression/AnimalDescriptions.h"
 #include "game/screens/progression/OpenPawboxLayer.h"
 #include "game/zoo/MainLayer.h"
@@ -60,6 +61,19 @@ TEST_F(CollectionScreensTest, EveryAnimalHasAParagraphThatFitsItsPage) {
     }
     EXPECT_EQ(GetAnimalDescription(kPlotCount, AnimalKind::Wild, 0), "");
     EXPECT_EQ(GetAnimalDescription(0, AnimalKind::Extinct, 1), "");
+}
+
+TEST_F(CollectionScreensTest, ATwoLineNameIsSetCloseOnItsCard) {
+    auto card = make<AnimalCard>();
+    card->Setup(2, AnimalKind::Extinct, 0);
+    ASSERT_TRUE(card->HasMultilineName());
+    const Label* name = nullptr;
+    for (const Ref<Node>& child : card->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && label->text() == "SABER TOOTHED CAT")
+            name = label;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_FLOAT_EQ(name->contentSize().height, 2 * name->lineHeight() - Units(28));
 }
 
 TEST_F(CollectionScreensTest, APawboxPieceHasTheOutcomeItsMessageTells) {

@@ -68,7 +68,7 @@ void AnimalCard::Setup(int animalPlot, AnimalKind animalKind, int animalIndex) {
     std::string name = MainLayer::GetAnimalName(plot, kind, index);
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
     nameLabel = AddLabel(name, OnCard(-8, -186), {.scale = 0.75f, .width = 400, .color = {72, 147, 67}});
-    nameLabel->setLineSpacing(Units(-20));
+    nameLabel->setLineSpacing(Units(-28));
 
     if (kind == AnimalKind::Wild)
         SetupWild();

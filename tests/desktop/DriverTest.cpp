@@ -53,6 +53,7 @@ TEST_F(Driver, ABadCommandGetsOneErrorLineAndDoesNothing) {
                                 "expect Unknown 1",
                                 "expect Unknown < 1",
                                 "stage A word 1",
+                                "damage now",
                                 "include nowhere.txt",
                                 "end",
                                 "repeat 2\nwait 1",

@@ -9,12 +9,16 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace verdantia {
 namespace {
 
 constexpr int kMostLoadingFrames = 10;
+/// Of a letter that no database begins with.
+constexpr std::size_t kDamagedSaveBytes = 200;
 
 long FramesIn(double seconds) {
     return std::lround(seconds / kFrameSeconds);
@@ -24,6 +28,12 @@ long FramesIn(double seconds) {
 std::string RealText(double value) {
     const bool isFloat = std::abs(value) <= std::numeric_limits<float>::max() && static_cast<float>(value) == value;
     return isFloat ? fmt::format("{}", static_cast<float>(value)) : fmt::format("{}", value);
+}
+
+void WriteDamagedSave(const std::string& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    const std::string path = (std::filesystem::path(dataFolder) / "defaults.db").string();
+    if (!writeFile(path, std::string(kDamagedSaveBytes, 'x'))) throw StartupError("cannot write " + path);
 }
 
 } // namespace
@@ -37,6 +47,7 @@ void DrivenGame::Launch() {
         if (!temporaryFolder) temporaryFolder.emplace();
         engine.dataFolder = temporaryFolder->path();
     }
+    if (std::exchange(saveDamaged, false)) WriteDamagedSave(engine.dataFolder);
 
     game.emplace(engine, loadSettings({.environment = true, .overrides = options.settings}),
                  platform::StandInOptions{.openLinks = false, .repeatableIds = true});

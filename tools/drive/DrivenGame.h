@@ -35,6 +35,8 @@ public:
     void Relaunch(double secondsLater = 0);
     /// A saved value to write just before the next launch.
     void Stage(std::string key, SavedValues::Value value);
+    /// Just before the next launch, the saved game's file is overwritten with bytes that no database can read.
+    void DamageSave() { saveDamaged = true; }
 
     void Frame();
     void Wait(double seconds);
@@ -66,6 +68,7 @@ private:
     std::optional<TemporaryFolder> temporaryFolder;
     std::optional<ManualClock> clock;
     std::vector<std::pair<std::string, SavedValues::Value>> staged;
+    bool saveDamaged = false;
     std::set<std::string> missingAssets;
     std::optional<DesktopGame> game;
 };

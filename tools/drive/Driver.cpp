@@ -86,6 +86,7 @@ private:
     void Save(Command& command);
     void Get(Command& command) { answers << game.SavedText(Last(command, command.TakeText("KEY"))) << '\n'; }
     void Stage(Command& command);
+    void Damage(Command& command);
     void Relaunch(Command& command);
     void Crash(Command& command);
 
@@ -105,6 +106,7 @@ void Interpreter::Execute(Command& command) {
     };
 
     if (command.Accept("stage")) return Stage(command);
+    if (command.Accept("damage")) return Damage(command);
     for (const auto& [name, run] : kCommands) {
         if (!command.Accept(name)) continue;
         if (!game.IsRunning() && run != &Self::Relaunch) game.Launch();
@@ -217,6 +219,11 @@ void Interpreter::Save(Command& command) {
 void Interpreter::Stage(Command& command) {
     std::string key = command.TakeText("KEY");
     game.Stage(std::move(key), Last(command, TakeSavedValue(command)));
+}
+
+void Interpreter::Damage(Command& command) {
+    command.Finish();
+    game.DamageSave();
 }
 
 void Interpreter::Relaunch(Command& command) {

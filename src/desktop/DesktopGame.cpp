@@ -2,8 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StartupError.h"
-#include "engine/io/SavedValues.h"
-#include "engine/render/View.h"
 #include "game/app/GameApplication.h"
 #include "game/app/GameManager.h"
 
@@ -18,15 +16,6 @@ constexpr int kLargestWindowSide = 8192;
 EngineOptions Titled(EngineOptions options) {
     options.title = "Verdantia";
     return options;
-}
-
-void TellOfDamagedSave(Engine& engine) {
-    const std::string& keptAs = engine.savedValues().movedAsideTo();
-    if (keptAs.empty()) return;
-    const std::string notice =
-        fmt::format("Your saved game could not be read, so a new one begins. The old file was kept as {}", keptAs);
-    logText(notice);
-    engine.view().showMessage(notice);
 }
 
 bool ParseSide(std::string_view text, int& side) {
@@ -44,7 +33,6 @@ DesktopGame::DesktopGame(EngineOptions engineOptions, platform::Settings setting
 }
 
 void DesktopGame::Launch() {
-    TellOfDamagedSave(engine);
     engine.launch(std::make_unique<GameApplication>());
 }
 

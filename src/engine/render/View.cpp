@@ -95,10 +95,6 @@ void View::present() {
     glFlush();
 }
 
-void View::showMessage(const std::string& text) {
-    if (!headless_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title_.c_str(), text.c_str(), window_);
-}
-
 void View::setDesignResolution(Size largest) {
     const Size frame = frameSize();
     const float height = std::round(largest.width * frame.height / frame.width);

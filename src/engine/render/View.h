@@ -35,8 +35,6 @@ public:
     Renderer& renderer();
     int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
     void present();
-    /// Shows a message box and waits for it; without a window it does nothing.
-    void showMessage(const std::string& text);
 
     std::size_t textureBytes = 0;
 

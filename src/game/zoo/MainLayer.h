@@ -112,6 +112,10 @@ public:
 private:
     void BeginVisit();
     void RequestMultiplayerBadgeIfNameless();
+    /// A new zoo that follows a saved game which could not be read first says so, once a launch.
+    void ShowWelcomeToZoo();
+
+    bool DamagedSaveToldOf = false;
 
     // ---- The time away (MainLayerOffline.cpp) ----
 public:

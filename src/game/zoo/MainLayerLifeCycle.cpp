@@ -1,3 +1,5 @@
+#include "engine/Engine.h"
+#include "engine/io/SavedValues.h"
 #include "framework/services/AdManager.h"
 #include "framework/services/FacebookManager.h"
 #include "framework/services/LocalPushNotificationManager.h"
@@ -6,7 +8,10 @@
 #include "game/app/GameManager.h"
 #include "game/zoo/MainLayer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace verdantia {
@@ -85,7 +90,7 @@ void MainLayer::PrepareForOnShow() {
     CancelLocalPushNotifications(false);
 
     if (CurrentTutorialStep == TutorialStep::Welcome)
-        ShowOverlayMenu(ScreenId::WelcomeToZoo);
+        ShowWelcomeToZoo();
     else if (CurrentTutorialStep != TutorialStep::Done)
         SetupTutorialStep(false);
     if (!IsHUDLinksAllowed()) SetHUDLinksVisible(false);
@@ -94,6 +99,19 @@ void MainLayer::PrepareForOnShow() {
     SetHUDPawboxesCount(UnclaimedPawboxCount);
     UpdateSideHUD();
     if (ZooClown->CanCollectCashFromStack()) ZooClown->OnCollectCash();
+}
+
+void MainLayer::ShowWelcomeToZoo() {
+    const std::string& keptAs = Engine::get().savedValues().movedAsideTo();
+    if (keptAs.empty() || std::exchange(DamagedSaveToldOf, true)) return ShowOverlayMenu(ScreenId::WelcomeToZoo);
+
+    // The old file lies beside the new one in the data folder, so its name says where.
+    const std::string name = std::filesystem::path(keptAs).filename().string();
+    ShowMessageBox("DAMAGED SAVE",
+                   fmt::format("Your saved game could not be read, so a new zoo begins. The old file was kept in the "
+                               "game's data folder as {}",
+                               name),
+                   ScreenId::WelcomeToZoo, kNoTab);
 }
 
 void MainLayer::OnApplicationEnterBackground() {

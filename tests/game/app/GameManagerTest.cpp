@@ -48,7 +48,8 @@ TEST_F(Launch, AnUnreadableSaveIsKeptAndThePlayerIsTold) {
 
     const std::string keptAs = Engine::get().savedValues().movedAsideTo();
     EXPECT_EQ(readFile(keptAs), rubbish);
-    EXPECT_TRUE(logged("could not be read, so a new one begins. The old file was kept as " + keptAs));
+    EXPECT_TRUE(logged("could not be read and was moved to " + keptAs));
+    play("expect screen 44");
     game.Kill();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 namespace verdantia {
 namespace {
@@ -28,9 +29,19 @@ void DeclareDriverOptions(CLI::App& app, CommandLine& line) {
     app.add_option("SCRIPT", line.script, "Commands, one a line (default: standard input)")->type_name("");
 }
 
+/// SDL would otherwise try one kind of display after another, and some of its tries complain on standard error.
+bool HasDisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
-int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(CommandLine)>& body) {
+void ShowStartupFailure(const std::string& line) {
+    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Verdantia", line.c_str(), nullptr);
+}
+
+int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(CommandLine)>& body,
+               const std::function<void(const std::string&)>& show) {
     const bool isDriver = program == Program::Driver;
     CLI::App app(isDriver ? "Plays Verdantia from a script, without a display." : "Verdantia, an idle zoo game.",
                  isDriver ? "verdantia-drive" : "verdantia");
@@ -38,17 +49,20 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
     DeclareSharedOptions(app, line);
     if (isDriver) DeclareDriverOptions(app, line);
 
+    const auto fail = [&](int status, const std::string& why) {
+        logText(why);
+        if (!isDriver) show(why);
+        return status;
+    };
     try {
         app.parse(argc, argv);
         return body(std::move(line));
     } catch (const CLI::Success& answer) {
         return app.exit(answer);
     } catch (const CLI::ParseError& error) {
-        logLine("{}: {} (see --help)", app.get_name(), error.what());
-        return kBadUsage;
+        return fail(kBadUsage, fmt::format("{}: {} (see --help)", app.get_name(), error.what()));
     } catch (const std::exception& error) {
-        logLine("{}: {}", app.get_name(), error.what());
-        return kCannotStart;
+        return fail(kCannotStart, fmt::format("{}: {}", app.get_name(), error.what()));
     }
 }
 

@@ -23,8 +23,14 @@ struct CommandLine {
     std::string script;
 };
 
+/// A player who starts the game from a desktop sees no terminal: when there is a display, this shows them the line
+/// in a message box and waits until it is closed. Without one it does nothing.
+void ShowStartupFailure(const std::string& line);
+
 /// Reads the arguments and returns what `body` returns. `--help` and `--version` are answered instead. A bad argument
-/// or an exception from `body` gives one line on standard error and a status other than 0.
-int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(CommandLine)>& body);
+/// or an exception from `body` gives one line on standard error and a status other than 0; the game, never the driver,
+/// also hands that line to `show`.
+int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(CommandLine)>& body,
+               const std::function<void(const std::string&)>& show = ShowStartupFailure);
 
 } // namespace verdantia

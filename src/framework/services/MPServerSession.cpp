@@ -129,7 +129,11 @@ void MPServer::ResetSeason(int season) {
 
 void MPServer::ReadSeasonItems(std::string_view items, const std::function<void(int season)>& onSeason) {
     for (const auto& [key, value] : platform::parseItems(items, ',')) {
-        if (key == "mep") ReadNumber(value, lastSeasonPosition);
+        if (key == "mep") {
+            ReadNumber(value, lastSeasonPosition);
+            // Places count from 1; any other is as unknown as an absent one.
+            if (lastSeasonPosition < 1) lastSeasonPosition = kUnknown;
+        }
         if (key == "tz") warSeasonTimeZone = value;
         if (key == "c") cookie = value;
         if (key == "d") warSeasonDateTime = value;

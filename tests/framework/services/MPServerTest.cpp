@@ -258,6 +258,8 @@ TEST_F(MPServerTest, StartRepliesDecideTheSeasonAndTheWarScore) {
         {"OK,c=c8,mep=3,s=8", 0, 5, -1, false, true},
         {"OK_NEXT_SEASON,c=c7", 0, 5, -1},
         {"OK_NEW_SEASON,c=c8,s=8,mep=3", 8, 5, 3, true},
+        {"OK_NEW_SEASON,c=c8,s=8,mep=0", 8, 5, -1, true},
+        {"OK_NEW_SEASON,c=c8,s=8,mep=-4", 8, 5, -1, true},
         {"WARNING_UPDATE_GAME", 0, 5, -1, false, false, true},
     };
     for (const Case& expected : kCases) {

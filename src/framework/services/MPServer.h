@@ -111,6 +111,7 @@ public:
     std::string warScoreHash;       ///< `HashString(warScore, cookie)` as it was loaded.
     std::string warSeasonDateTime;  ///< The season's end or, while none runs, the next one's start.
     std::string warSeasonTimeZone;
+    /// The place in the season that ended, reported once; it waits, saved, until the deriving class forgets it.
     int lastSeasonPosition = kUnknown;
     int lastSeasonWarScore = 0;
     bool warParticipatedInAtLeastOneSeason = false;
@@ -163,6 +164,7 @@ private:
     MPRequest StartRequest(MPSessionMode mode) const;
     bool ReadStartReply(std::string_view body);
     void ReadSubmitReply(std::string_view body);
+    void KeepWaitingResult(int waitingPosition);
     void ResetSeason(int season);
     void ReadSeasonItems(std::string_view items, const std::function<void(int season)>& onSeason);
     bool ReadLeaderboard(std::string_view body);

@@ -95,6 +95,7 @@ void MPServer::MPOnStartSessionFailed() {
 
 bool MPServer::ReadStartReply(std::string_view body) {
     const auto [status, items] = StatusReply(body);
+    const int waitingPosition = lastSeasonPosition;
     needToUpdateGame = status == kUpdateGame;
     if (status == kNewSeason) {
         ResetSeason(kUnknownSeason);
@@ -118,7 +119,13 @@ bool MPServer::ReadStartReply(std::string_view body) {
     // A war score counts only with the cookie it was saved under: neither an edited save nor last season's.
     if (!newWarSeason && HashString(std::to_string(warScore), cookie) != warScoreHash) warScore = 0;
     warScore = SaturatingSum(warScore, std::exchange(pendingWarScore, 0));
+    KeepWaitingResult(waitingPosition);
     return true;
+}
+
+void MPServer::KeepWaitingResult(int waitingPosition) {
+    // The server reports a position once, so a later season's reply must not take one that is still to be collected.
+    if (waitingPosition != kUnknown) lastSeasonPosition = waitingPosition;
 }
 
 void MPServer::ResetSeason(int season) {
@@ -171,6 +178,7 @@ void MPServer::MPSubmitScore(Callback callback) {
 
 void MPServer::ReadSubmitReply(std::string_view body) {
     const auto [status, items] = StatusReply(body);
+    const int waitingPosition = lastSeasonPosition;
     if (status == kUpdateGame) {
         newWarSeason = false;
         needToUpdateGame = true;
@@ -181,6 +189,7 @@ void MPServer::ReadSubmitReply(std::string_view body) {
         ResetSeason(kUnknownSeason);
         ReadSeasonItems(items, [this](int season) { warSeason = season; });
     }
+    KeepWaitingResult(waitingPosition);
 }
 
 } // namespace verdantia

@@ -58,6 +58,11 @@ void MainLayer::VisitClientFields(FieldVisitor& visit) {
     visit("WarSeasonDateTime", warSeasonDateTime, {.kept = true});
     visit("WarSeasonTimeZone", warSeasonTimeZone, {.kept = true});
     visit("WarParticipatedInAtLeastOneSeason", warParticipatedInAtLeastOneSeason, {.kept = true});
+    // A season's result waits here until it is collected, so that quitting on its window neither loses it nor counts
+    // its achievements twice.
+    visit("LastSeasonPosition", lastSeasonPosition,
+          {.absent = kUnknown, .range = {kUnknown, kMaxSavedCount}, .kept = true});
+    visit("WarPositionRecorded", warPositionRecorded, {.kept = true});
 
     visit("UserId", userId, {.kept = true});
     visit("PlayerName", playerName, {.kept = true});

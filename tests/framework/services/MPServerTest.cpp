@@ -285,6 +285,22 @@ TEST_F(MPServerTest, StartRepliesDecideTheSeasonAndTheWarScore) {
     }
 }
 
+TEST_F(MPServerTest, APositionWaitingToBeCollectedOutlivesTheRepliesAfterIt) {
+    for (const char* body : {"OK_NEW_SEASON,c=c9,s=9", "OK_NEW_SEASON,c=c9,s=9,mep=2", "OK_NEXT_SEASON,c=c8",
+                             "OK,c=c9,s=9", "WARNING_UPDATE_GAME"}) {
+        SCOPED_TRACE(body);
+        Client fresh;
+        fresh.warSeason = 8;
+        fresh.lastSeasonPosition = 5;
+        fresh.MPStartSession({}, MPSessionMode::Start);
+        answer(body);
+        EXPECT_EQ(fresh.lastSeasonPosition, 5);
+        fresh.MPSubmitScore({});
+        answer(body);
+        EXPECT_EQ(fresh.lastSeasonPosition, 5);
+    }
+}
+
 TEST_F(MPServerTest, AFailedStartIsRetriedAfterAMinuteWithThePointsEarnedMeanwhile) {
     loadWarScore(500);
     dutiesAfter(0, "d=2027-01-15 08:00:00,tz=UTC");

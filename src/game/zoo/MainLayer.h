@@ -24,6 +24,8 @@
 #include "game/zoo/ZooHud.h"
 #include "game/zoo/ZooMessages.h"
 
+#include <utility>
+
 namespace verdantia {
 
 class AnimalPlot;
@@ -184,6 +186,7 @@ private:
     void UpdateHUDCounters();
     void UpdateHUDMenuBadge();
     void UpdateHUDMultiplayerBadges();
+    void UpdateHUDWarScore();
     void UpdateHUDWarCountdown(double now);
     void UpdateHUDReleaseBadge(double now);
     void UpdateHUDLevelGiftBadge();
@@ -192,6 +195,8 @@ private:
     ShownValue<BigNumber> shownTokens;
     ShownValue<int> shownGems;
     ShownValue<int> shownAnimalCount;
+    /// The season and the war score that the score label was last written for.
+    ShownValue<std::pair<int, int>> shownWarScore;
     ShownValue<double> shownWarCountdownSecond;
     std::string warCountdownText;
 

@@ -66,6 +66,7 @@ void MainLayer::UpdateHUD(double now) {
     UpdateHUDCounters();
     UpdateHUDMenuBadge();
     UpdateHUDMultiplayerBadges();
+    UpdateHUDWarScore();
     UpdateHUDWarCountdown(now);
     UpdateHUDReleaseBadge(now);
 }
@@ -95,6 +96,11 @@ void MainLayer::UpdateHUDMultiplayerBadges() {
 
     KeepHUDWarnPulsing(HUDMultiplayerNoInternet, nullptr);
     if (MPIsConnected()) HUDMultiplayerNoInternet->setVisible(false);
+}
+
+void MainLayer::UpdateHUDWarScore() {
+    // The session's replies name the season and set the score without a scored action.
+    if (shownWarScore.ChangeTo({warSeason, warScore})) UpdateScoreLabel();
 }
 
 void MainLayer::UpdateHUDWarCountdown(double now) {

@@ -124,6 +124,7 @@ void MainLayer::CollectWarAward() {
 void MainLayer::ForgetWarSeasonResult() {
     lastSeasonPosition = kUnknown;
     warPositionRecorded = false;
+    warResultSeason = kUnknownSeason;
 }
 
 bool MainLayer::IsMPAvatarLocked(int avatar) const {

@@ -42,8 +42,9 @@ void WarSeasonEndedLayer::OnShow() {
     collectButton->setVisible(true);
 
     const MainLayer& zoo = *GetMainLayer();
-    SetTitle(zoo.warSeason > MPServer::kNoSeason ? fmt::format("WAR SEASON #{} HAS ENDED", zoo.warSeason - 1)
-                                                 : "WAR SEASON HAS ENDED",
+    const int season = zoo.GetWarResultSeason();
+    SetTitle(season != MPServer::kUnknownSeason ? fmt::format("WAR SEASON #{} HAS ENDED", season)
+                                                : "WAR SEASON HAS ENDED",
              kTitleScale);
     const Sprite* banner = CreateBanner(zoo.lastSeasonPosition);
 

@@ -738,6 +738,8 @@ public:
     void CollectWarAward();
     /// The last season's result has been paid or dismissed, and its window does not open again.
     void ForgetWarSeasonResult();
+    /// The number of the season whose result waits, or -1 when not known.
+    int GetWarResultSeason() const { return warResultSeason; }
 
     bool IsMPAvatarLocked(int avatar) const;
     int GetMPAvatarsUnlocked() const;
@@ -759,6 +761,8 @@ private:
 
     /// The result's window opens again if another replaced it unpaid; its achievements count only the first time.
     bool warPositionRecorded = false;
+    /// Taken when the result is first shown, as a later season may have begun by the time it opens again.
+    int warResultSeason = kUnknownSeason;
 
     // ---- The social network (game/multiplayer/MainLayerSocial.cpp) ----
 public:

@@ -63,6 +63,8 @@ void MainLayer::VisitClientFields(FieldVisitor& visit) {
     visit("LastSeasonPosition", lastSeasonPosition,
           {.absent = kUnknown, .range = {kUnknown, kMaxSavedCount}, .kept = true});
     visit("WarPositionRecorded", warPositionRecorded, {.kept = true});
+    visit("WarResultSeason", warResultSeason,
+          {.absent = kUnknownSeason, .range = {kUnknownSeason, kMaxSavedCount}, .kept = true});
 
     visit("UserId", userId, {.kept = true});
     visit("PlayerName", playerName, {.kept = true});

@@ -58,8 +58,8 @@ void MainLayer::ShowWarSeasonResult(double now) {
     if (!(newWarSeason || placed) || !CanInterruptWithWindow()) return;
 
     if (placed) {
-        ShowOverlayMenu(ScreenId::WarSeasonEnded);
         if (!std::exchange(warPositionRecorded, true)) RecordWarPosition();
+        ShowOverlayMenu(ScreenId::WarSeasonEnded);
     } else if (warParticipatedInAtLeastOneSeason) {
         ShowOverlayMenu(ScreenId::WarSeasonMissed);
     }
@@ -72,12 +72,13 @@ void MainLayer::ShowWarSeasonResult(double now) {
 }
 
 void MainLayer::RecordWarPosition() {
+    warResultSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
     if (lastSeasonPosition <= kLastTopWarPosition) IncrementAchievement(Achievement::WarsTop100, 1);
     IncrementAchievement(Achievement::WarAwards, 1);
 
     if (MeBestWarRank != kUnknown && MeBestWarRank <= lastSeasonPosition) return;
     MeBestWarRank = lastSeasonPosition;
-    MeBestWarRankSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
+    MeBestWarRankSeason = warResultSeason;
     MeBestWarRankScore = lastSeasonWarScore;
 }
 

@@ -48,6 +48,8 @@ void MainLayer::UpdateAnimalsPerPlotAchievement() {
     for (int step = 0; step < kAchievementStepCount; ++step) {
         // Claiming a step restarts the progress, so its completion no longer tells which step is next.
         if (group.IsRewardCollected(step)) continue;
+        // A step that is done waits for its claim: a release empties the plots but takes no reward back.
+        if (group.IsStepCompleted(step)) return;
         // A crowded plot does not make up for an empty one.
         const uint64_t target = group.GetTarget(step).ToUint64();
         uint64_t animals = 0;

@@ -202,6 +202,9 @@ TEST_F(ZooEconomy, AnimalsPerPlotCountTowardsTheFirstStepNotYetClaimed) {
     EXPECT_EQ(Progress(Achievement::AnimalsPerPlot), 1000u);
     EXPECT_TRUE(group.IsRewardWaiting(1));
     EXPECT_TRUE(z.AchievementRewardReady);
+    for (const auto& plot : z.AnimalPlots) plot->NumberOfAnimals = 1;
+    z.UpdateAnimalsPerPlotAchievement();
+    EXPECT_TRUE(group.IsRewardWaiting(1)) << "emptied plots take no reward back";
 
     // A crowded plot still does not make up for a smaller one.
     group.CollectReward(1);

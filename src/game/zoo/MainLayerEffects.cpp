@@ -80,8 +80,8 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         break;
     case Stars: CreditStars(value); break;
     case WildlifeToken: CountReleasedToken(); break;
+    // The screens that fly coins have paid them already.
     case MythicalCoins:
-        AddMythicalCoins(value);
         if (CoinCounterScreen* screen = OpenScreenOf(collector)) screen->OnMythicalCoinCollected(value);
         break;
     case FossilCoins:

@@ -151,7 +151,8 @@ TEST_F(EffectsTest, TheLastTokenOfAReleaseShowsTheExactTotal) {
     EXPECT_FALSE(z.HUDTokenBubble->isVisible());
 }
 
-TEST_F(EffectsTest, CoinsThatLandAfterTheirScreenClosedAreCreditedWithoutTellingIt) {
+// The screens that fly coins pay them before the flight, so a landing only tells an open screen to count them.
+TEST_F(EffectsTest, CoinsThatLandTellOnlyAnOpenScreenAndCreditNothing) {
     struct Screen : Node, CoinCounterScreen {
         void OnMythicalCoinCollected(int count) override { told += count; }
         void OnFossilCoinCollected(int count) override { told += count; }
@@ -165,7 +166,7 @@ TEST_F(EffectsTest, CoinsThatLandAfterTheirScreenClosedAreCreditedWithoutTelling
         game.Wait(0.6);
         EXPECT_EQ(screen->told, 13);
     }
-    EXPECT_EQ(zoo().MythicalCoins, 6);
+    EXPECT_EQ(zoo().MythicalCoins, 0);
     EXPECT_EQ(zoo().FossilCoins, 0);
 }
 

@@ -94,7 +94,7 @@ TEST_F(MemoryGameTest, EachDealHoldsTwelveDifferentPicturesTwiceEach) {
     EXPECT_GT(dealtTimes.size(), 12u);
 }
 
-TEST_F(MemoryGameTest, APerfectGameNamesAllItsCoinsWhileTheLastAreStillFlying) {
+TEST_F(MemoryGameTest, APerfectGamePaysAllItsCoinsWhileTheLastAreStillFlyingToTheCounter) {
     Open();
     const double start = Dates::GetTimeIntervalSinceOSRefDate();
     for (int pair = 1; pair <= Memory::kPairCount; ++pair) {
@@ -120,14 +120,13 @@ TEST_F(MemoryGameTest, APerfectGameNamesAllItsCoinsWhileTheLastAreStillFlying) {
 
     ASSERT_EQ(Screen().GetState(), State::GameOver);
     play("expect \"BRAVO! YOU FOUND ALL PAIRS!\"\nexpect \"You collected 144\"\nexpect \"in 12 tries\"");
-    EXPECT_LT(zoo().MythicalCoins, 144);
-    EXPECT_GE(zoo().NextFreeMythicalMemGameTime, start + 6 * kSecondsPerHour);
-    game.Wait(0.5);
     EXPECT_EQ(zoo().MythicalCoins, 144);
-    play("expect \"x144\"");
+    EXPECT_GE(zoo().NextFreeMythicalMemGameTime, start + 6 * kSecondsPerHour);
+    play("expect no \"x144\"\nwait 0.5\nexpect \"x144\"");
+    EXPECT_EQ(zoo().MythicalCoins, 144);
 }
 
-TEST_F(MemoryGameTest, APairThatTheClockRunsOutOnCountsAndItsCoinsLandAfterTheScreenHasClosed) {
+TEST_F(MemoryGameTest, APairThatTheClockRunsOutOnCountsAndItsCoinsAreKeptWhenTheScreenClosesBeforeTheyLand) {
     Open();
     TakePair();
     WaitUntilSecondsLeft(0.2f);
@@ -144,7 +143,7 @@ TEST_F(MemoryGameTest, APairThatTheClockRunsOutOnCountsAndItsCoinsLandAfterTheSc
     EXPECT_EQ(std::ranges::count(sounds, "timeout.wav"), 1);
     play("expect \"GAME OVER!\"\nexpect \"You collected 4\"\nexpect \"in 2 tries\"\nwait 0.05\ntaptag 139\n"
          "expect screen -1");
-    EXPECT_EQ(zoo().MythicalCoins, 1);
+    EXPECT_EQ(zoo().MythicalCoins, 4);
     game.Wait(0.5);
     EXPECT_EQ(zoo().MythicalCoins, 4);
 }

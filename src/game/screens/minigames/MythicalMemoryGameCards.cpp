@@ -178,6 +178,20 @@ void MythicalMemoryGameLayer::FlippedCardPairDone() {
     meetingPoint = mix(ends[0], ends[1], 0.5f);
     pairProgress = 0;
     SetState(GameState::PairFound);
+    CreditPair();
+}
+
+/// Each pair in a row without a miss pays two coins more than the one before, and the last pair the bonus for all. They
+/// count from the match, so that a save before the coins land, or before the game is over, holds them.
+void MythicalMemoryGameLayer::CreditPair() {
+    MainLayer& zoo = *GetMainLayer();
+    pairCoins = 2 * streak - 1;
+    zoo.AddMythicalCoins(pairCoins);
+    coinsCollected += pairCoins;
+    coinsFlying += pairCoins;
+    if (pairsFound < kPairCount) return;
+    zoo.AddScore(kAllPairsScore, false);
+    zoo.IncrementAchievement(Achievement::FindAllPairs, 1);
 }
 
 void MythicalMemoryGameLayer::UpdatePair(float dt) {
@@ -213,21 +227,30 @@ void MythicalMemoryGameLayer::UpdatePair(float dt) {
     }
 }
 
-/// Each pair in a row without a miss pays two coins more than the one before.
+/// Shows the coins that the pair has already paid fly to the counter.
 void MythicalMemoryGameLayer::PayPair() {
     MainLayer& zoo = *GetMainLayer();
-    const int bonus = 2 * streak - 2;
+    const int bonus = pairCoins - 1;
     if (bonus > 0) zoo.SpawnItemCollect(this, meetingPoint, fmt::format("+{}", bonus), "icon_mythical_coin.png");
-    const int coins = bonus + 1;
     const Vec2 counter = coinIcon->position() + Vec2{HalfWidth(coinIcon), 0};
-    zoo.SpawnMythicalCoinCollector(meetingPoint, counter, this, coins);
-    coinsCollected += coins;
+    zoo.SpawnMythicalCoinCollector(meetingPoint, counter, this, pairCoins);
 
     RemoveEffects(true);
     ring = AddPicture("fx_ring.png", meetingPoint, {.scale = 1.1f, .color = {197, 182, 128}, .z = kRingZ});
     glow = AddPicture("particle.png", meetingPoint, {.scale = 8, .color = {239, 227, 188}, .z = kGlowZ});
     for (Sprite* effect : {ring, glow}) effect->runAction(act::sequence(act::fadeOut(0.2f), act::hide()));
     PlaySound("card_match");
+}
+
+/// For a game that ends before its last pair has gone: the pair goes at once, and counts for the result.
+void MythicalMemoryGameLayer::TakePairAtOnce() {
+    if (pairProgress < 1) {
+        pairProgress = 1;
+        PayPair();
+    }
+    for (Cell& cell : cells) {
+        if (cell.state == CardState::Pairing) cell.state = CardState::Gone;
+    }
 }
 
 bool MythicalMemoryGameLayer::RemoveGoneCards() {

@@ -22,7 +22,6 @@ constexpr float kTickTockSeconds = 10;
 constexpr float kReplayDelay = 1;
 /// Between the links at the left and what stands beside them.
 constexpr float kCounterGap = 10;
-constexpr int kAllPairsScore = 1000;
 constexpr int kBackgroundZ = 63;
 constexpr int kWindowZ = 64;
 constexpr int kShuffleVeilZ = 72;
@@ -64,6 +63,7 @@ void MythicalMemoryGameLayer::OnShow() {
     scheduleUpdate();
     ShowGemsInfo(true);
     flipBackCountdown = 0;
+    coinsFlying = 0;
     state = GameState::None;
     CreateElements();
 
@@ -243,11 +243,9 @@ void MythicalMemoryGameLayer::ShowResult() {
     nextFreeLabel->setText("");
     shownSecondsToFree = {};
 
-    MainLayer& zoo = *GetMainLayer();
+    // The last pair has paid the bonus.
     if (IsBoardCleared()) {
         titleLabel->setText("BRAVO! YOU FOUND ALL PAIRS!");
-        zoo.AddScore(kAllPairsScore, false);
-        zoo.IncrementAchievement(Achievement::FindAllPairs, 1);
         ShowBonusBanner();
         PlaySound("memory_game_finished");
     } else {
@@ -257,9 +255,6 @@ void MythicalMemoryGameLayer::ShowResult() {
     collectedLabel->setText(fmt::format("You collected {}", coinsCollected));
     CentreInRow({collectedLabel, collectedCoin}, {FromCentre(0, 0).x, collectedLabel->position().y});
     triesLabel->setText(fmt::format("in {} tries", tries));
-
-    // Whatever paid for this game, a free game that was due is used up by it.
-    if (IsFreeGameDue()) zoo.SetNextFreeMythicalMemGameTime(true, false);
     HideAllCards();
     ShowCloseButton();
 }
@@ -368,7 +363,7 @@ void MythicalMemoryGameLayer::RemoveEffects(bool all) {
 }
 
 void MythicalMemoryGameLayer::UpdateMythicalCoins() {
-    coinLabel->setText(fmt::format("x{}", GetMainLayer()->MythicalCoins));
+    coinLabel->setText(fmt::format("x{}", GetMainLayer()->MythicalCoins - coinsFlying));
     // The icon's own width, so that its bump does not move the counter.
     const float width = coinIcon->contentSize().width + Units(10) + ScaledWidth(coinLabel);
     const Vec2 centre = FromCentre(860, 390);
@@ -376,8 +371,9 @@ void MythicalMemoryGameLayer::UpdateMythicalCoins() {
     coinLabel->setPosition({centre.x + width / 2, centre.y});
 }
 
-void MythicalMemoryGameLayer::OnMythicalCoinCollected(int /*count*/) {
+void MythicalMemoryGameLayer::OnMythicalCoinCollected(int count) {
     if (!isVisible() || !coinIcon) return;
+    coinsFlying = std::max(coinsFlying - count, 0);
     Bump(coinIcon, 1.2f);
     UpdateMythicalCoins();
 }
@@ -421,14 +417,36 @@ bool MythicalMemoryGameLayer::OnTouchBegan(const Touch& touch) {
 
     const int cell = FindCardAt(touch.location);
     if (cell < 0) return consumed;
-    if (state == GameState::Dealt) {
-        SetState(GameState::Playing);
-        pendingAppEvent = "Mythical memory game play";
-        GetMainLayer()->NewFreeMythicalMemoryGame = false;
-        LogEvent("memory_game_play");
-    }
+    if (state == GameState::Dealt) StartGame();
     OnCardTouched(cell);
     return consumed;
+}
+
+void MythicalMemoryGameLayer::StartGame() {
+    SetState(GameState::Playing);
+    pendingAppEvent = "Mythical memory game play";
+    MainLayer& zoo = *GetMainLayer();
+    zoo.NewFreeMythicalMemoryGame = false;
+    // Whatever paid for this game, a free game that is due is used up by it, now, so that leaving the game half-way
+    // does not deal it again.
+    if (IsFreeGameDue()) zoo.SetNextFreeMythicalMemGameTime(true, false);
+    LogEvent("memory_game_play");
+}
+
+/// Ends on coming back rather than on leaving, where the result's pictures would be loaded in the background. The save
+/// made on leaving already holds the coins that the game has won and the free game that it used.
+void MythicalMemoryGameLayer::OnApplicationEnterForeground() {
+    OverlayLayer::OnApplicationEnterForeground();
+    EndGameInProgress();
+}
+
+/// As if the time had run out, with a pair on its way out taken at once. A game dealt and not yet begun stays dealt.
+void MythicalMemoryGameLayer::EndGameInProgress() {
+    if (state != GameState::Playing && state != GameState::PairFound && state != GameState::Shuffling) return;
+    timeLeft = 0;
+    StopTickTockSound();
+    if (state == GameState::PairFound) TakePairAtOnce();
+    SetState(GameState::GameOver);
 }
 
 } // namespace verdantia

@@ -13,8 +13,9 @@ namespace verdantia {
 /// more for every pair in a row without a miss, and the remaining cards are shuffled after the 3rd, 6th and 9th pair.
 /// One game is free every 6 hours; in between one costs gems, or once a free period a video.
 ///
-/// The coins of a pair are counted for the game as they are paid, so the result names them all, even those still
-/// flying to the counter when the game ends. The zoo credits them on arrival, whether or not the screen is still open.
+/// The zoo credits a pair's coins as the pair is found, and their flight to the counter only shows them, so that a save
+/// or a quit before they land keeps them. For the same reason a free game is used up as it starts. A game that the app
+/// leaves for the background ends there as if its time had run out.
 class MythicalMemoryGameLayer : public OverlayLayer, public CoinCounterScreen {
 public:
     static constexpr int kRows = 4;
@@ -24,6 +25,7 @@ public:
     static constexpr int kPictureCount = 22;
     static constexpr int kReplayGems = 5;
     static constexpr float kGameSeconds = 40;
+    static constexpr int kAllPairsScore = 1000;
 
     enum class GameState { None = -1, Waiting, Dealt, Playing, PairFound, Shuffling, GameOver };
     enum class CardState { FaceDown, FaceUp, Pairing, Gone };
@@ -34,6 +36,7 @@ public:
     void OnHide() override;
     bool OnTouchBegan(const Touch& touch) override;
     void MenuCallback(Node* sender) override;
+    void OnApplicationEnterForeground() override;
 
     void OnMythicalCoinCollected(int count) override;
 
@@ -75,6 +78,8 @@ private:
     void UpdateButtons();
     void UpdateMythicalCoins();
     void OnReplayForGems();
+    void StartGame();
+    void EndGameInProgress();
     void StopTickTockSound();
     void RemoveEffects(bool all);
 
@@ -84,8 +89,10 @@ private:
     void OnCardTouched(int cell);
     void ToggleCardFlipState(int cell);
     void FlippedCardPairDone();
+    void CreditPair();
     void UpdatePair(float dt);
     void PayPair();
+    void TakePairAtOnce();
     /// True in the frame in which both cards of the pair have gone.
     bool RemoveGoneCards();
     void ShuffleCards();
@@ -108,6 +115,10 @@ private:
     int streak = 0;
     int coinsCollected = 0;
     int tries = 0;
+    /// Of the pair being removed.
+    int pairCoins = 0;
+    /// Credited and still on their way to the counter, which shows them only as they land.
+    int coinsFlying = 0;
 
     bool shufflePending = false;
     int shufflePasses = 0;

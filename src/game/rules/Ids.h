@@ -104,6 +104,9 @@ enum class DailyReward {
     Animal,
 };
 
+/// A prize on the prize wheel.
+enum class WheelPrize { None = -1, Cash, Gems, Pawboxes, FossilCoins, MythicalCoins, StoneParts };
+
 /// What a finishing position in a war season gives: first the four awards, then the prizes.
 enum class WarReward { None = -1, Trophy1st, Trophy2nd, Trophy3rd, Medal, Gems, Spins, Pawboxes, HoursOfCash };
 

@@ -23,6 +23,9 @@ void SavedFields::VisitCurrencies(FieldVisitor& visit) {
     visit("FossilCoins", FossilCoins);
     visit("MythicalCoins", MythicalCoins);
     visit("SpinAndWinSpinsCount", SpinAndWinSpinsCount);
+    visit("SpinAndWinPrizeOwed", SpinAndWinPrizeOwed,
+          {.absent = WheelPrize::None, .range = {WheelPrize::None, WheelPrize::StoneParts}});
+    visit("SpinAndWinPrizeOwedAmount", SpinAndWinPrizeOwedAmount);
     visit("UnclaimedPawboxCount", UnclaimedPawboxCount);
     visit("ExchangeCashForPawboxCount", ExchangeCashForPawboxCount);
 }

@@ -35,6 +35,10 @@ public:
     int FossilCoins = 0;
     int MythicalCoins = 0;
     int SpinAndWinSpinsCount = 0;
+    /// The prize of a spin that has begun and is not yet collected, chosen as the wheel starts to turn, with its amount
+    /// (hours for cash). A launch that finds it shows the wheel with it, so that leaving the spin loses nothing.
+    WheelPrize SpinAndWinPrizeOwed = WheelPrize::None;
+    int SpinAndWinPrizeOwedAmount = 0;
     int UnclaimedPawboxCount = 0;
     int ExchangeCashForPawboxCount = 0;
 

@@ -150,6 +150,7 @@ private:
     bool CanInterruptWithWindow() const;
     void OfferCollectionHint();
     void OfferFreeMemoryGame(double now);
+    void ShowOwedWheelPrize();
     void ShowWarSeasonResult(double now);
     void RecordWarPosition();
     void UpdateWarRankBubble(float dt);

@@ -25,6 +25,7 @@ void MainLayer::UpdatePrompts(float dt, double now) {
     OfferCollectionHint();
     UpdateFossilStonePartItems(dt);
     OfferFreeMemoryGame(now);
+    ShowOwedWheelPrize();
     ShowWarSeasonResult(now);
     UpdateWarRankBubble(dt);
     AskHavingFunQuestion();
@@ -51,6 +52,11 @@ void MainLayer::OfferFreeMemoryGame(double now) {
     if (NewFreeMythicalMemoryGame || now <= NextFreeMythicalMemGameTime) return;
     NewFreeMythicalMemoryGame = true;
     MythicalMemoryGameCanPlayAgainWithVideoAd = true;
+}
+
+/// A spin that a quit or a kill left turning, or whose prize it left waiting, is collected on the wheel.
+void MainLayer::ShowOwedWheelPrize() {
+    if (SpinAndWinPrizeOwed != WheelPrize::None && CanInterruptWithWindow()) ShowOverlayMenu(ScreenId::SpinAndWin);
 }
 
 void MainLayer::ShowWarSeasonResult(double now) {

@@ -1,12 +1,12 @@
 /// The rules of the prize wheel, apart from its pictures: which prizes it holds, and where it comes to rest.
 #pragma once
 
+#include "game/rules/Ids.h"
+
 #include <string>
 #include <vector>
 
 namespace verdantia {
-
-enum class WheelPrize { None = -1, Cash, Gems, Pawboxes, FossilCoins, MythicalCoins, StoneParts };
 
 /// Angles are in degrees, clockwise, as a node's rotation. The wheel's own angles start at its right-hand side, and
 /// segment i covers the 45 degrees from 45 * i.

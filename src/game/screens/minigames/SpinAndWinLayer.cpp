@@ -99,6 +99,12 @@ void SpinAndWinLayer::OnShow() {
 
     UpdateSpinsLabel();
     UpdateFreeSpinInfo();
+    if (IsPrizeOwed()) {
+        HideCloseButton();
+        // With the pointer in the middle of the segment that will hold the prize, rather than on its edge.
+        wheel->setRotation(PrizeWheel::kSegmentDegrees / 2);
+        lastRotation = wheel->rotation();
+    }
     PlaySound("spinthewheel_show");
 }
 
@@ -167,15 +173,17 @@ void SpinAndWinLayer::UpdateState(float dt) {
     switch (state) {
     case State::PopIn:
         if (wheel->hasRunningActions()) break;
-        if (spins > 0) {
+        if (spins > 0 || IsPrizeOwed()) {
             SetState(State::PrizesPopIn);
             SetupRewards();
+            PlaceOwedPrize();
         } else {
             SetState(State::Ready);
         }
         break;
     case State::PrizesPopIn:
         if (segments.back().icon->hasRunningActions()) break;
+        if (IsPrizeOwed()) return OnWheelStopped();
         SetState(State::Ready);
         if (spins >= 1) ShowMessage("Spin the roulette!");
         break;
@@ -245,8 +253,27 @@ void SpinAndWinLayer::OnSpinAcquired() {
     SetupRewards();
 }
 
-void SpinAndWinLayer::OnWheelStopped() {
+bool SpinAndWinLayer::IsPrizeOwed() const {
+    return GetMainLayer()->SpinAndWinPrizeOwed != WheelPrize::None;
+}
+
+/// A prize that an earlier launch left owed stands under the pointer, to be shown as won once the prizes are in.
+void SpinAndWinLayer::PlaceOwedPrize() {
+    if (!IsPrizeOwed()) return;
+    const MainLayer& zoo = *GetMainLayer();
     wonSegment = PrizeWheel::SegmentUnderPointer(wheel->rotation());
+    segments[wonSegment].prize = zoo.SpinAndWinPrizeOwed;
+    SetupReward(wonSegment);
+    segments[wonSegment].amount = zoo.SpinAndWinPrizeOwedAmount;
+}
+
+void SpinAndWinLayer::HideCloseButton() {
+    closeButton->stopAllActions();
+    closeButton->setVisible(false);
+}
+
+/// The won segment was chosen as the spin began.
+void SpinAndWinLayer::OnWheelStopped() {
     SetState(State::Revealing);
     const Segment& won = segments[wonSegment];
     rewardIcon->setPicture(LookOf(won.prize).picture);
@@ -289,8 +316,12 @@ void SpinAndWinLayer::OnCollectReward() {
     ShowCloseButton();
     UpdateClaimSpinMenuItem();
 
+    MainLayer& zoo = *GetMainLayer();
     const Segment& won = segments[wonSegment];
-    GetMainLayer()->SpawnItemCollect(this, rewardIcon->position(), PayReward(won), LookOf(won.prize).risingIcon);
+    zoo.SpawnItemCollect(this, rewardIcon->position(), PayReward(won), LookOf(won.prize).risingIcon);
+    // In the frame of the payment, so that a save holds either the prize owed or the prize paid.
+    zoo.SpinAndWinPrizeOwed = WheelPrize::None;
+    zoo.SpinAndWinPrizeOwedAmount = 0;
 
     SetNodesVisible({message, rewardIcon, rewardPlate, rewardTitle, rewardTextPlate, rewardText}, false);
     for (Node* part : {wheel, hub, pointer}) part->runAction(act::tintTo(kFadeBackSeconds, kWhite));

@@ -12,7 +12,8 @@ namespace verdantia {
 /// The prize wheel. A fling of its rim spends one of the zoo's spins, and the prize that stops under the pointer is the
 /// player's for a tap. Spins come from a free video every 12 hours, and from gifts and rewards elsewhere.
 ///
-/// The close button stays away from the fling to the collecting tap, so that a spin cannot be abandoned.
+/// The close button stays away from the fling to the collecting tap, so that a spin cannot be abandoned. The prize is
+/// the zoo's from the fling on, owed until the tap pays it: a quit or a kill in between brings the wheel back with it.
 class SpinAndWinLayer : public OverlayLayer {
 public:
     void init() override;
@@ -59,6 +60,9 @@ private:
     void SetupReward(int segment);
     void ClearRewards();
     void OnSpinAcquired();
+    bool IsPrizeOwed() const;
+    void PlaceOwedPrize();
+    void HideCloseButton();
 
     void OnWheelStopped();
     void OnCollectReward();

@@ -77,8 +77,7 @@ void SpinAndWinLayer::RotateWheelWithRevolutions(float revolutionsPerSecond, flo
     if (std::abs(revolutionsPerSecond) < PrizeWheel::kSlowestSpin) return ShowMessage("Spin faster!");
 
     ShowMessage("Nice spin!");
-    closeButton->stopAllActions();
-    closeButton->setVisible(false);
+    HideCloseButton();
     claimButton->setEnabled(false);
     MainLayer& zoo = *GetMainLayer();
     --zoo.SpinAndWinSpinsCount;
@@ -92,6 +91,11 @@ void SpinAndWinLayer::RotateWheelWithRevolutions(float revolutionsPerSecond, flo
             .totalAngle = revolutionsPerSecond * seconds * 360};
     wheel->setRotation(spin.startRotation);
     lastRotation = spin.startRotation;
+    // The wheel comes to rest at its start plus the whole angle, so the prize is known now. It is owed in the frame
+    // that spends the spin, so that no save holds the one without the other.
+    wonSegment = PrizeWheel::SegmentUnderPointer(spin.startRotation + spin.totalAngle);
+    zoo.SpinAndWinPrizeOwed = segments[wonSegment].prize;
+    zoo.SpinAndWinPrizeOwedAmount = segments[wonSegment].amount;
     PlaySound("spinthewheel_spin");
 }
 

@@ -59,6 +59,7 @@ void SavedFields::VisitFlags(FieldVisitor& visit) {
     visit("ServeHotdogTimeMaxedOut", ServeHotdogTimeMaxedOut);
     visit("NewFreeMythicalMemoryGame", NewFreeMythicalMemoryGame);
     visit("MythicalMemoryGameCanPlayAgainWithVideoAd", MythicalMemoryGameCanPlayAgainWithVideoAd);
+    visit("MythicalMemoryGamePaidFor", MythicalMemoryGamePaidFor);
     visit("CloudSyncIntroDone", CloudSyncIntroDone, {.kept = true});
     visit("SpinAndWinHandIntroDone", SpinAndWinHandIntroDone);
     visit("VideoForGemsHandIntroDone", VideoForGemsHandIntroDone);

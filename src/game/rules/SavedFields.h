@@ -74,6 +74,8 @@ public:
     bool ServeHotdogTimeMaxedOut = false;
     bool NewFreeMythicalMemoryGame = false;
     bool MythicalMemoryGameCanPlayAgainWithVideoAd = false;
+    /// A memory game bought with gems or a video and not yet begun, which the next showing deals again.
+    bool MythicalMemoryGamePaidFor = false;
 
     // Things that happen once
     bool CloudSyncIntroDone = false;

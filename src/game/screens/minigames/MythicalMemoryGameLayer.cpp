@@ -68,7 +68,7 @@ void MythicalMemoryGameLayer::OnShow() {
     CreateElements();
 
     const MainLayer& zoo = *GetMainLayer();
-    SetState(IsFreeGameDue() ? GameState::Dealt : GameState::Waiting);
+    SetState(IsFreeGameDue() || zoo.MythicalMemoryGamePaidFor ? GameState::Dealt : GameState::Waiting);
     if (zoo.AnimalPlotsUnlocked >= MainLayer::kPlotsForMemoryGame) return;
     ShowLockedScreen(
         fmt::format("Unlock the {}th plot to begin playing the mythical memory game!", MainLayer::kPlotsForMemoryGame));
@@ -398,6 +398,7 @@ void MythicalMemoryGameLayer::OnReplayForGems() {
     MainLayer& zoo = *GetMainLayer();
     if (zoo.Gems < kReplayGems) return zoo.ShowNotEnoughGems(ScreenId::MythicalMemoryGame, kNoTab);
     zoo.SubGems(kReplayGems, "memorygame_playnow");
+    zoo.MythicalMemoryGamePaidFor = true;
     SetState(GameState::Dealt);
     UpdateGemsInfo();
     pendingAppEvent = "Mythical memory game play for gems";
@@ -406,7 +407,9 @@ void MythicalMemoryGameLayer::OnReplayForGems() {
 void MythicalMemoryGameLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
     pendingAppEvent = "VideoAd - memory game";
-    GetMainLayer()->MythicalMemoryGameCanPlayAgainWithVideoAd = false;
+    MainLayer& zoo = *GetMainLayer();
+    zoo.MythicalMemoryGameCanPlayAgainWithVideoAd = false;
+    zoo.MythicalMemoryGamePaidFor = true;
     SetState(GameState::Dealt);
 }
 
@@ -427,9 +430,10 @@ void MythicalMemoryGameLayer::StartGame() {
     pendingAppEvent = "Mythical memory game play";
     MainLayer& zoo = *GetMainLayer();
     zoo.NewFreeMythicalMemoryGame = false;
-    // Whatever paid for this game, a free game that is due is used up by it, now, so that leaving the game half-way
-    // does not deal it again.
-    if (IsFreeGameDue()) zoo.SetNextFreeMythicalMemGameTime(true, false);
+    // Paid for once, as it begins: by the gems or the video that dealt it, else by the free game that is due, so that
+    // leaving the game half-way does not deal it again.
+    if (!std::exchange(zoo.MythicalMemoryGamePaidFor, false) && IsFreeGameDue())
+        zoo.SetNextFreeMythicalMemGameTime(true, false);
     LogEvent("memory_game_play");
 }
 

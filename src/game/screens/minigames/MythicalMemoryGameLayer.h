@@ -14,8 +14,9 @@ namespace verdantia {
 /// One game is free every 6 hours; in between one costs gems, or once a free period a video.
 ///
 /// The zoo credits a pair's coins as the pair is found, and their flight to the counter only shows them, so that a save
-/// or a quit before they land keeps them. For the same reason a free game is used up as it starts. A game that the app
-/// leaves for the background ends there as if its time had run out.
+/// or a quit before they land keeps them. For the same reason a free game is used up as it starts, and a game bought
+/// and not yet begun is dealt again by the next showing. A game that the app leaves for the background ends there as if
+/// its time had run out.
 class MythicalMemoryGameLayer : public OverlayLayer, public CoinCounterScreen {
 public:
     static constexpr int kRows = 4;

@@ -450,6 +450,7 @@ void MythicalMemoryGameLayer::EndGameInProgress() {
     timeLeft = 0;
     StopTickTockSound();
     if (state == GameState::PairFound) TakePairAtOnce();
+    PlaySound("timeout");
     SetState(GameState::GameOver);
 }
 

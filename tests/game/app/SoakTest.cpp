@@ -113,8 +113,8 @@ constexpr std::string_view kSettledByALaunch[] = {
     // The clown pays out its takings, which count towards the earnings achievement.
     "Cash", "SeasonCash", "LifetimeCash", "clown_cashonstack", "AchievementGroup6_",
     // A new session sends the score, and may bring the news of the war.
-    "ScoreSubmitted", "LastSubmitScoreTimestamp", "MP", "War", "MeWarRank", "MeBestWarRank", "AchievementGroup15_",
-    "AchievementGroup16_"};
+    "ScoreSubmitted", "LastSubmitScoreTimestamp", "MP", "War", "MeWarRank", "MeBestWarRank", "LastSeasonPosition",
+    "AchievementGroup15_", "AchievementGroup16_"};
 
 bool SettledByALaunch(std::string_view key) {
     const auto begins = [key](std::string_view start) { return key.starts_with(start); };
@@ -165,6 +165,13 @@ TEST_F(Soak, AQuitOrACrashAmidPlayComesBackToTheSameSoundZoo) {
         if (crash) {
             // The time since that save has been paid out; the gems are as they were.
             EXPECT_EQ(again.get("Gems"), left["Gems"]);
+            continue;
+        }
+        if (left["ReleaseAnimalsInProgress"] == SavedValues::Value(std::int64_t{1})) {
+            // A release cut short is paid as the zoo loads, and only then.
+            EXPECT_EQ(again.get("Season"), SavedValues::Value(std::get<std::int64_t>(left["Season"]) + 1));
+            EXPECT_EQ(again.get("ReleaseAnimalsInProgress"), SavedValues::Value(std::int64_t{0}));
+            EXPECT_GE(SavedNumber(again.get("LifetimeWildlifeTokens")), SavedNumber(left["LifetimeWildlifeTokens"]));
             continue;
         }
         std::set<std::string> changed;

@@ -46,6 +46,8 @@ public:
     virtual std::string MPGetCookie() = 0;
     virtual void MPOnStartSessionFailed();
     virtual void MPOnSaveData() = 0;
+    /// A season's result has come, which the server reports only once; by default it is saved at once.
+    virtual void MPOnSeasonResult() { MPOnSaveData(); }
     virtual void MPOnDailyRewardsProcessData(const std::string& /*reply*/) {}
     virtual void MPOnDailyRewardsFailed(const std::string& /*reply*/) {}
 
@@ -164,7 +166,8 @@ private:
     MPRequest StartRequest(MPSessionMode mode) const;
     bool ReadStartReply(std::string_view body);
     void ReadSubmitReply(std::string_view body);
-    void KeepWaitingResult(int waitingPosition);
+    /// What a reply read of a season's result, against the one that was waiting before it.
+    void KeepWaitingResult(int waitingPosition, int waitingWarScore);
     void ResetSeason(int season);
     void ReadSeasonItems(std::string_view items, const std::function<void(int season)>& onSeason);
     bool ReadLeaderboard(std::string_view body);

@@ -96,6 +96,7 @@ void MPServer::MPOnStartSessionFailed() {
 bool MPServer::ReadStartReply(std::string_view body) {
     const auto [status, items] = StatusReply(body);
     const int waitingPosition = lastSeasonPosition;
+    const int waitingWarScore = lastSeasonWarScore;
     needToUpdateGame = status == kUpdateGame;
     if (status == kNewSeason) {
         ResetSeason(kUnknownSeason);
@@ -119,13 +120,19 @@ bool MPServer::ReadStartReply(std::string_view body) {
     // A war score counts only with the cookie it was saved under: neither an edited save nor last season's.
     if (!newWarSeason && HashString(std::to_string(warScore), cookie) != warScoreHash) warScore = 0;
     warScore = SaturatingSum(warScore, std::exchange(pendingWarScore, 0));
-    KeepWaitingResult(waitingPosition);
+    KeepWaitingResult(waitingPosition, waitingWarScore);
     return true;
 }
 
-void MPServer::KeepWaitingResult(int waitingPosition) {
-    // The server reports a position once, so a later season's reply must not take one that is still to be collected.
-    if (waitingPosition != kUnknown) lastSeasonPosition = waitingPosition;
+void MPServer::KeepWaitingResult(int waitingPosition, int waitingWarScore) {
+    // The server reports a position once, so a later season's reply must not take one that is still to be collected,
+    // and one that has just come must outlive a kill.
+    if (waitingPosition != kUnknown) {
+        lastSeasonPosition = waitingPosition;
+        lastSeasonWarScore = waitingWarScore;
+    } else if (lastSeasonPosition != kUnknown) {
+        MPOnSeasonResult();
+    }
 }
 
 void MPServer::ResetSeason(int season) {
@@ -179,6 +186,7 @@ void MPServer::MPSubmitScore(Callback callback) {
 void MPServer::ReadSubmitReply(std::string_view body) {
     const auto [status, items] = StatusReply(body);
     const int waitingPosition = lastSeasonPosition;
+    const int waitingWarScore = lastSeasonWarScore;
     if (status == kUpdateGame) {
         newWarSeason = false;
         needToUpdateGame = true;
@@ -189,7 +197,7 @@ void MPServer::ReadSubmitReply(std::string_view body) {
         ResetSeason(kUnknownSeason);
         ReadSeasonItems(items, [this](int season) { warSeason = season; });
     }
-    KeepWaitingResult(waitingPosition);
+    KeepWaitingResult(waitingPosition, waitingWarScore);
 }
 
 } // namespace verdantia

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace verdantia {
 
@@ -122,9 +123,11 @@ void MainLayer::CollectWarAward() {
 }
 
 void MainLayer::ForgetWarSeasonResult() {
-    lastSeasonPosition = kUnknown;
+    const bool waited = std::exchange(lastSeasonPosition, kUnknown) != kUnknown;
     warPositionRecorded = false;
     warResultSeason = kUnknownSeason;
+    // Its rewards are paid by now, and a kill must not leave it owed again.
+    if (waited) SaveState(false);
 }
 
 bool MainLayer::IsMPAvatarLocked(int avatar) const {
@@ -154,6 +157,11 @@ std::string MainLayer::MPGetCookie() {
 }
 
 void MainLayer::MPOnSaveData() {
+    SaveState(false);
+}
+
+void MainLayer::MPOnSeasonResult() {
+    warResultSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
     SaveState(false);
 }
 

@@ -749,6 +749,7 @@ public:
 
     std::string MPGetCookie() override;
     void MPOnSaveData() override;
+    void MPOnSeasonResult() override;
 
     /// Seconds left for the rank bubble.
     float rankMessageTime = 0;
@@ -762,7 +763,7 @@ private:
 
     /// The result's window opens again if another replaced it unpaid; its achievements count only the first time.
     bool warPositionRecorded = false;
-    /// Taken when the result is first shown, as a later season may have begun by the time it opens again.
+    /// Taken when the result comes, as a later season may have begun by the time its window opens.
     int warResultSeason = kUnknownSeason;
 
     // ---- The social network (game/multiplayer/MainLayerSocial.cpp) ----

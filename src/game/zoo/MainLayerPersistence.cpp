@@ -65,6 +65,7 @@ void MainLayer::VisitClientFields(FieldVisitor& visit) {
     visit("WarPositionRecorded", warPositionRecorded, {.kept = true});
     visit("WarResultSeason", warResultSeason,
           {.absent = kUnknownSeason, .range = {kUnknownSeason, kMaxSavedCount}, .kept = true});
+    visit("LastSeasonWarScore", lastSeasonWarScore, {.kept = true});
 
     visit("UserId", userId, {.kept = true});
     visit("PlayerName", playerName, {.kept = true});

@@ -78,7 +78,8 @@ void MainLayer::ShowWarSeasonResult(double now) {
 }
 
 void MainLayer::RecordWarPosition() {
-    warResultSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
+    // A result saved by an older build waits without its season.
+    if (warResultSeason == kUnknownSeason) warResultSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
     if (lastSeasonPosition <= kLastTopWarPosition) IncrementAchievement(Achievement::WarsTop100, 1);
     IncrementAchievement(Achievement::WarAwards, 1);
 

@@ -301,6 +301,37 @@ TEST_F(MPServerTest, APositionWaitingToBeCollectedOutlivesTheRepliesAfterIt) {
     }
 }
 
+TEST_F(MPServerTest, APositionIsSavedInTheReplyThatFirstBringsIt) {
+    struct Case {
+        int waiting;
+        const char* body;
+        int saves;
+    };
+    for (const auto& [waiting, body, saves] :
+         {Case{-1, "OK_NEW_SEASON,c=c9,s=9,mep=2", 1}, Case{-1, "OK_NEW_SEASON,c=c9,s=9", 0},
+          Case{-1, "OK,c=c9,s=8", 0}, Case{5, "OK_NEW_SEASON,c=c9,s=9,mep=2", 0}}) {
+        SCOPED_TRACE(body);
+        Client fresh;
+        fresh.warSeason = 8;
+        fresh.lastSeasonPosition = waiting;
+        fresh.MPStartSession({}, MPSessionMode::Start);
+        answer(body);
+        EXPECT_EQ(fresh.saves, saves);
+
+        Client submitting;
+        submitting.warSeason = 8;
+        submitting.warScore = 40;
+        submitting.lastSeasonPosition = waiting;
+        submitting.lastSeasonWarScore = 70;
+        submitting.MPSubmitScore({});
+        answer(body);
+        EXPECT_EQ(submitting.saves, saves);
+        // The war score goes with the result that it earned.
+        const bool seasonEnded = std::string_view(body).starts_with("OK_NEW_SEASON");
+        EXPECT_EQ(submitting.lastSeasonWarScore, seasonEnded && waiting == -1 ? 40 : 70);
+    }
+}
+
 TEST_F(MPServerTest, AFailedStartIsRetriedAfterAMinuteWithThePointsEarnedMeanwhile) {
     loadWarScore(500);
     dutiesAfter(0, "d=2027-01-15 08:00:00,tz=UTC");

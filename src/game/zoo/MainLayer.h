@@ -604,7 +604,7 @@ public:
     void PlayReleaseAnimalsSwishSound();
     /// The effects of one plot's animal leaving.
     void OnReleaseAnimal(int plot);
-    /// Credits the tokens and starts the next season.
+    /// Credits the tokens, starts the next season and saves.
     void ReleaseAnimals(bool keepCash);
     /// Empties every plot and pays a release that was saved before it was paid.
     void FinishInterruptedRelease();
@@ -624,6 +624,8 @@ public:
     bool ReleaseResultsPending = false;
 
 private:
+    /// `ReleaseAnimals` without the save.
+    void PayRelease(bool keepCash);
     void MarkProfitsBonusDirty();
     void ThrowReleaseStars(Vec2 from, float groundY);
 
@@ -709,6 +711,8 @@ public:
     // ---- Saving, loading and starting over (MainLayerPersistence.cpp) ----
 public:
     void SaveState(bool cloud);
+    /// Saves as if at `time`, from which the next launch counts the time away.
+    void SaveStateAsOf(double time, bool cloud);
     /// Expects the zoo as `Setup` leaves it.
     void LoadState(bool cloud);
     void Autosave() { SaveState(false); }

@@ -83,9 +83,13 @@ void MainLayer::VisitWarScore(FieldVisitor& visit, std::string& digest) {
 }
 
 void MainLayer::SaveState(bool cloud) {
+    SaveStateAsOf(Dates::GetTimeIntervalSinceOSRefDate(), cloud);
+}
+
+void MainLayer::SaveStateAsOf(double time, bool cloud) {
     CreditTimeSkipCash();
     sharedGameManager().ClearUserStoreStats();
-    LastSaveTimestamp = Dates::GetTimeIntervalSinceOSRefDate();
+    LastSaveTimestamp = time;
     if (cloud) ++cloudSaveCounter;
 
     const int starsInFlight = StarsInFlight(*this);

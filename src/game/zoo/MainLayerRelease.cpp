@@ -84,6 +84,11 @@ void MainLayer::ThrowReleaseStars(Vec2 from, float groundY) {
 }
 
 void MainLayer::ReleaseAnimals(bool keepCash) {
+    PayRelease(keepCash);
+    SaveState(false);
+}
+
+void MainLayer::PayRelease(bool keepCash) {
     ReleaseAnimalsInProgress = false;
     ++Season;
     LastReleaseAnimalsTime = Dates::GetTimeIntervalSinceOSRefDate();
@@ -102,7 +107,6 @@ void MainLayer::ReleaseAnimals(bool keepCash) {
     }
     MarkProfitsBonusDirty();
     IncrementAchievement(Achievement::Releases, 1);
-    SaveState(false);
 }
 
 void MainLayer::FinishInterruptedRelease() {
@@ -110,8 +114,10 @@ void MainLayer::FinishInterruptedRelease() {
         plot->StartReleaseAnimals();
         plot->LetAnimalsGo();
     }
-    ReleaseAnimals(false);
+    PayRelease(false);
     UnlockFirstPlot();
+    // Saved as of the save it was loaded from, so that the launch counts the time away as any other does.
+    SaveStateAsOf(LastSaveTimestamp, false);
     ReleaseResultsPending = true;
 }
 

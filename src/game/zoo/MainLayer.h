@@ -725,6 +725,7 @@ private:
     void VisitClientFields(FieldVisitor& visit);
     void VisitWarScore(FieldVisitor& visit, std::string& digest);
     void LoadOwnFields(bool cloud);
+    void DropImpossibleOwedRewards();
     void RebuildZoo();
     void UnlockFirstPlot();
 

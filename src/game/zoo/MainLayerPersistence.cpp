@@ -1,9 +1,11 @@
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "framework/ui/Layout.h"
 #include "framework/ui/MenuScene.h"
 #include "game/actors/Clown.h"
 #include "game/actors/HUDCollector.h"
 #include "game/app/GameManager.h"
+#include "game/screens/minigames/PrizeWheel.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
 #include "game/zoo/UserFieldStore.h"
@@ -144,7 +146,34 @@ void MainLayer::LoadOwnFields(bool cloud) {
         ++cloudLoadCounter;
     }
     RepairDailyRewardDates();
+    DropImpossibleOwedRewards();
     ResetEconomyCaches();
+}
+
+/// What waits to be paid is read only as play could have left it, or else as absent: an edited or damaged value must
+/// not pay what the game itself never would.
+void MainLayer::DropImpossibleOwedRewards() {
+    if (!PrizeWheel::CanDraw(SpinAndWinPrizeOwed, SpinAndWinPrizeOwedAmount) &&
+        (SpinAndWinPrizeOwed != WheelPrize::None || SpinAndWinPrizeOwedAmount != 0)) {
+        logText("The prize wheel's saved prize is not one it could have drawn, and was dropped");
+        SpinAndWinPrizeOwed = WheelPrize::None;
+        SpinAndWinPrizeOwedAmount = 0;
+    }
+    // A release begins only with the plots that it needs; the day's wait is not asked, as a video may have skipped it.
+    if (ReleaseAnimalsInProgress && AnimalPlotsUnlocked < kPlotsForRelease) {
+        logText("A saved release could not have begun, and was dropped");
+        ReleaseAnimalsInProgress = false;
+    }
+    // Places count from 1, and a result is of a season before the one that runs.
+    const bool seasonAhead = warResultSeason != kUnknownSeason && warSeason > kNoSeason && warResultSeason >= warSeason;
+    if (lastSeasonPosition != kUnknown && (lastSeasonPosition < 1 || seasonAhead)) {
+        logText("A saved war season's result is not one the server could have sent, and was dropped");
+        lastSeasonPosition = kUnknown;
+    }
+    if (lastSeasonPosition == kUnknown) {
+        warPositionRecorded = false;
+        warResultSeason = kUnknownSeason;
+    }
 }
 
 void MainLayer::UnlockFirstPlot() {

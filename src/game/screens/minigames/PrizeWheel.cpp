@@ -69,6 +69,10 @@ int PrizeWheel::DrawAmount(WheelPrize prize) {
     return amounts.empty() ? 0 : amounts[randomBelow(static_cast<int>(amounts.size()))];
 }
 
+bool PrizeWheel::CanDraw(WheelPrize prize, int amount) {
+    return std::ranges::find(AmountsOf(prize), amount) != AmountsOf(prize).end();
+}
+
 std::string PrizeWheel::PrizeText(WheelPrize prize, int amount) {
     switch (prize) {
     case WheelPrize::Cash: return fmt::format("{}h PROFITS", amount);

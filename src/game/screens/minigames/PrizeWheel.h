@@ -27,6 +27,8 @@ public:
     /// The eight prizes, in no order yet.
     static std::vector<WheelPrize> DrawPrizePool(const Games& games);
     static int DrawAmount(WheelPrize prize);
+    /// Whether `DrawAmount` can give that amount of that prize.
+    static bool CanDraw(WheelPrize prize, int amount);
     static std::string PrizeText(WheelPrize prize, int amount);
     /// The wait for the free spin in words ("11h 59m 59s"), however long it is.
     static std::string CountdownText(double seconds);

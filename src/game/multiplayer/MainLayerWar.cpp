@@ -28,10 +28,6 @@ constexpr float kRankBesideChangeWidth = 100;
 constexpr float kRankChangeWidth = 150;
 constexpr float kRankArrowGap = 6;
 
-void AddPoints(int& total, int points) {
-    total = static_cast<int>(std::min<int64_t>(int64_t{total} + points, kMaxSavedCount));
-}
-
 } // namespace
 
 bool MainLayer::CanParticipateInWar() const {
@@ -39,12 +35,12 @@ bool MainLayer::CanParticipateInWar() const {
 }
 
 void MainLayer::AddScore(int points, bool playSound) {
-    AddPoints(score, points);
+    score = AddCounts(score, points);
     if (CanParticipateInWar()) {
         if (!cookie.empty()) {
-            AddPoints(warScore, points);
+            warScore = AddCounts(warScore, points);
         } else if (!MPIsConnected()) {
-            AddPoints(pendingWarScore, points);
+            pendingWarScore = AddCounts(pendingWarScore, points);
         }
         UpdateScoreLabel();
     }

@@ -2,14 +2,29 @@
 
 #include "game/rules/BigNumber.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 
 namespace verdantia {
 
-/// No saved count is larger, which leaves room to add to any of them without overflow.
+/// No saved count is larger. An int has room above it for a small step only, not for a second count, so a count is
+/// added to with `AddCounts` and multiplied with `MultiplyCounts`, which stop here.
 inline constexpr int kMaxSavedCount = 2'000'000'000;
+
+/// A count with `amount` added, stopping at `kMaxSavedCount`.
+constexpr int AddCounts(int count, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, INT_MIN, kMaxSavedCount));
+}
+
+/// A count times a factor, such as points or seconds each, stopping at `kMaxSavedCount`.
+constexpr int MultiplyCounts(int count, int factor) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} * factor, INT_MIN, kMaxSavedCount));
+}
+
 /// No saved time is later: it is in the year 5138.
 inline constexpr double kMaxSavedTime = 1e11;
 

@@ -53,7 +53,7 @@ void FossilStones::AcquireFossilStonePartItems(int count) {
 
 void FossilStones::UseFossilStonePartItem(int stack) {
     if (FossilStonePartItemsOnStack[stack] > 0) --FossilStonePartItemsOnStack[stack];
-    ++FossilStoneAssemblePartsUsed;
+    FossilStoneAssemblePartsUsed = AddCounts(FossilStoneAssemblePartsUsed, 1);
 }
 
 void FossilStones::SetupNewFossilStoneToAssemble() {

@@ -71,10 +71,10 @@ int WarRecord::GetWarRewardCount(int group, int slot) {
 
 void WarRecord::AddWarAward(int position) {
     switch (GetWarRewardType(GetWarRewardsGroupByPosition(position), 0)) {
-    case Trophy1st: ++AwardWarTrophy1stCount; break;
-    case Trophy2nd: ++AwardWarTrophy2ndCount; break;
-    case Trophy3rd: ++AwardWarTrophy3rdCount; break;
-    case Medal: ++AwardWarMedalCount; break;
+    case Trophy1st: AwardWarTrophy1stCount = AddCounts(AwardWarTrophy1stCount, 1); break;
+    case Trophy2nd: AwardWarTrophy2ndCount = AddCounts(AwardWarTrophy2ndCount, 1); break;
+    case Trophy3rd: AwardWarTrophy3rdCount = AddCounts(AwardWarTrophy3rdCount, 1); break;
+    case Medal: AwardWarMedalCount = AddCounts(AwardWarMedalCount, 1); break;
     default: break;
     }
 }

@@ -39,7 +39,7 @@ bool AnimalPlot::PurchaseAndSpawnAnimal(AnimalKind type, int index) {
 
     SetState(PlotState::Bought);
     NumberOfAnimals = 1;
-    ++TotalAnimalsSpawned;
+    TotalAnimalsSpawned = AddCounts(TotalAnimalsSpawned, 1);
     WarPointsGenerateTimeLeft = kSecondsPerHour;
     zoo.OnCashChanged();
     zoo.OnAnimalCountChanged();
@@ -103,7 +103,7 @@ void AnimalPlot::SpawnAnimals(int count) {
 
 void AnimalPlot::AddAnimal() {
     ++NumberOfAnimals;
-    ++TotalAnimalsSpawned;
+    TotalAnimalsSpawned = AddCounts(TotalAnimalsSpawned, 1);
     GrowSpawnPrice(SpawnPrice, SpawnPriceGrowthPercent);
     if (NumberOfAnimals == GetMilestoneRequiredNumOfAnimals(MilestonesReached + 1)) OnMilestoneReached();
 }

@@ -27,8 +27,8 @@ void AnimalPlot::UpdateWarPointHours(double dt) {
 }
 
 void AnimalPlot::GenerateWarPoints(int hours) {
-    const int points = hours * zoo.GetMythicalAnimalWarPoints(PlotIndex, AnimalIndex);
-    WarPointsOnStack = std::min(WarPointsOnStack + points, kMaxSavedCount);
+    const int points = MultiplyCounts(hours, zoo.GetMythicalAnimalWarPoints(PlotIndex, AnimalIndex));
+    WarPointsOnStack = AddCounts(WarPointsOnStack, points);
     if (!zoo.CalcDeltaStateInProgress) OnWarPointStackChanged(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/multiplayer/MultiplayerTab.h"
 #include "game/rules/AnimalCollection.h"
 #include "game/rules/DailyCalendar.h"
+#include "game/rules/FieldVisitor.h"
 #include "game/rules/FossilStones.h"
 #include "game/rules/PlayerLevels.h"
 #include "game/rules/SavedFields.h"
@@ -379,7 +380,7 @@ public:
     BigNumber GetAnimalPlotPurchasePrice(int plot) const;
     bool IsAllAnimalPlotsUnlocked() const { return AnimalPlotsUnlocked == kPlotCount; }
     /// What all plots earn in that time, by their per-second figures.
-    BigNumber GetCashProductionPerTime(int seconds);
+    BigNumber GetCashProductionPerTime(int64_t seconds);
 
     int GetUnlockedAnimalsCount(bool wild, bool extinct, bool mythical) const;
     static int GetTotalAnimalsCount() { return kPlotCount * (kWildSlotCount + 2); }
@@ -550,11 +551,11 @@ public:
 
     void AcquireTokens(const BigNumber& count);
     void SubTokens(const BigNumber& count, bool countAsSpent);
-    void AddFossilCoins(int count) { FossilCoins += count; }
+    void AddFossilCoins(int count) { FossilCoins = AddCounts(FossilCoins, count); }
     void SubFossilCoins(int count) { FossilCoins -= count; }
-    void AddMythicalCoins(int count) { MythicalCoins += count; }
+    void AddMythicalCoins(int count) { MythicalCoins = AddCounts(MythicalCoins, count); }
     void SubMythicalCoins(int count) { MythicalCoins -= count; }
-    void AcquireSpinAndWinSpins(int count) { SpinAndWinSpinsCount += count; }
+    void AcquireSpinAndWinSpins(int count) { SpinAndWinSpinsCount = AddCounts(SpinAndWinSpinsCount, count); }
 
     bool HasAnimals() const;
     static int GetBragRewardCount(BragReward reward);

@@ -39,7 +39,7 @@ void MainLayer::UnlockNonRegularAnimalPiece(int plot, AnimalKind kind, int /*ind
 }
 
 void MainLayer::AcquirePawbox(int count, const std::string& source) {
-    UnclaimedPawboxCount += count;
+    UnclaimedPawboxCount = AddCounts(UnclaimedPawboxCount, count);
     OnUnclaimedPawboxesChanged();
     AddScore(kScorePerPawboxFind, false);
     if (!source.empty()) LogItemEvent("pawbox_acquire", source);

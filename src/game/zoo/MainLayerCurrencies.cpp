@@ -74,7 +74,7 @@ void MainLayer::CheckTutorialCashGoal() {
 }
 
 void MainLayer::AddGems(int count, bool log) {
-    Gems += count;
+    Gems = AddCounts(Gems, count);
     if (!log) return;
     LogEvent(analytics::kEarnVirtualCurrency,
              {{analytics::kVirtualCurrencyName, "gem"}, {analytics::kValue, std::to_string(count)}});
@@ -82,7 +82,7 @@ void MainLayer::AddGems(int count, bool log) {
 
 void MainLayer::SubGems(int count) {
     Gems -= count;
-    AddScore(kScorePerGemSpent * count, false);
+    AddScore(MultiplyCounts(count, kScorePerGemSpent), false);
 }
 
 void MainLayer::SubGems(int count, const std::string& itemName) {

@@ -102,7 +102,7 @@ void MainLayer::DropCashFromClown() {
 }
 
 void MainLayer::CreditStars(int stars) {
-    PlayerLevelCounter += stars;
+    PlayerLevelCounter = AddCounts(PlayerLevelCounter, stars);
     if (PlayerLevelCounter >= GetPlayerLevelStarsRequired()) {
         PlayerLevelUp();
         ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", kLevelUpMessageSeconds);

@@ -65,7 +65,7 @@ void MainLayer::OnShow() {
 }
 
 void MainLayer::BeginVisit() {
-    ++RateGameLaunchCounter;
+    RateGameLaunchCounter = AddCounts(RateGameLaunchCounter, 1);
     ZooShownTime = Dates::GetTimeIntervalSinceOSRefDate();
     MPPostponeProfileUpdates();
     DailyRewardsAutoShowAllowed = CurrentTutorialStep > TutorialStep::ChooseFirstAnimal;

@@ -181,7 +181,7 @@ BigNumber MainLayer::GetAnimalPlotPurchasePrice(int plot) const {
     return IsPlot(plot) ? GetPlotPurchasePrice(plot, IsAllAnimalPlotsUnlocked()) : BigNumber();
 }
 
-BigNumber MainLayer::GetCashProductionPerTime(int seconds) {
+BigNumber MainLayer::GetCashProductionPerTime(int64_t seconds) {
     BigNumber cash;
     for (const auto& plot : AnimalPlots) cash.AddProduct(plot->GetCashProductionPerSec(), seconds);
     return cash;

@@ -134,7 +134,7 @@ void MainLayer::ExchangeCashForPawbox() {
     SubCash(GetExchangeCashForPawboxPrice());
     OnCashChanged();
     AcquirePawbox(true, "");
-    ++ExchangeCashForPawboxCount;
+    ExchangeCashForPawboxCount = AddCounts(ExchangeCashForPawboxCount, 1);
 }
 
 } // namespace verdantia

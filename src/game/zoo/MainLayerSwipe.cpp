@@ -90,7 +90,8 @@ void MainLayer::CountCollection(int plot) {
     PlayerLevelCollectStarsStackCur += GameMode == Mode::Party ? 2 : 1;
     if (PlayerLevelCollectStarsStackCur >= PlayerLevelCollectStarsStackMax) {
         if (PlayerLevelCollectStarsRemaining == 0) StarCollectorTimer = 0;
-        PlayerLevelCollectStarsRemaining += std::exchange(PlayerLevelCollectStarsStackCur, 0);
+        PlayerLevelCollectStarsRemaining =
+            AddCounts(PlayerLevelCollectStarsRemaining, std::exchange(PlayerLevelCollectStarsStackCur, 0));
         PlayerLevelCollectStarsStackMax = 10 + 2 * randomBelow(4);
     }
     if (++ScoreCalcCollectCashCounter >= kCollectionsPerScorePoint) {

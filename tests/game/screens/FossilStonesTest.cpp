@@ -3,6 +3,7 @@
 #include "drive/ShownItems.h"
 #include "framework/ui/Layout.h"
 #include "framework/ui/MenuScene.h"
+#include "game/rules/FieldVisitor.h"
 #include "game/screens/minigames/FossilStoneAssembleLayer.h"
 #include "game/screens/minigames/FossilStonePart.h"
 #include "game/zoo/MainLayer.h"
@@ -63,6 +64,15 @@ TEST_F(FossilStonesTest, EveryFrameOfACompletionHoldsEitherTheStoneToPayOrTheNex
     }
     // The flight takes 2/3 s, then the stone waits 0.6 s.
     EXPECT_NEAR(paidAt * kFrame, 2 / 3.0 + 0.6, 2 * kFrame);
+}
+
+TEST_F(FossilStonesTest, AStoneOfAnEditedSavesCountOfPartsPaysNoMoreThanTheLargestCount) {
+    MainLayer& z = zoo();
+    z.FossilStoneAssemblePartsUsed = kMaxSavedCount - 1;
+    z.FossilCoins = kMaxSavedCount - 1;
+    play("taptag 112\nuntil \"+2000000000\" 2");
+    EXPECT_EQ(z.FossilCoins, kMaxSavedCount);
+    EXPECT_EQ(Score(), kMaxSavedCount) << "five points for each part";
 }
 
 TEST_F(FossilStonesTest, TheNextStoneShowsOnlyOnceTheGlowIsOver) {

@@ -1,9 +1,12 @@
 #include "framework/services/FacebookManager.h"
+#include "game/rules/FieldVisitor.h"
 #include "game/zoo/AnimalPlot.h"
 #include "game/zoo/MainLayer.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>
+
+#include <functional>
 
 namespace verdantia {
 namespace {
@@ -112,6 +115,79 @@ TEST_F(ZooEconomy, PawboxesAreChargedOnceAndKeptWhenNothingCanBeDrawn) {
     z.UnlockAnimal(0, kDailyRewardSlot);
     EXPECT_TRUE(z.OpenPawbox(false));
     EXPECT_EQ(z.UnclaimedPawboxCount, 0);
+}
+
+TEST_F(ZooEconomy, ARewardOnTopOfAnEditedSavesCountStopsAtTheLargestCount) {
+    MainLayer& z = Start("late-zoo");
+    const struct {
+        const char* key;
+        int& count;
+        std::function<void(int)> add;
+    } counts[] = {
+        {"Gems", z.Gems, [&](int amount) { z.AddGems(amount, true); }},
+        {"FossilCoins", z.FossilCoins, [&](int amount) { z.AddFossilCoins(amount); }},
+        {"MythicalCoins", z.MythicalCoins, [&](int amount) { z.AddMythicalCoins(amount); }},
+        {"SpinAndWinSpinsCount", z.SpinAndWinSpinsCount, [&](int amount) { z.AcquireSpinAndWinSpins(amount); }},
+        {"UnclaimedPawboxCount", z.UnclaimedPawboxCount, [&](int amount) { z.AcquirePawbox(amount, "test"); }},
+    };
+    for (const auto& [key, count, add] : counts) {
+        for (const int amount : {1, 12345, kMaxSavedCount}) {
+            count = kMaxSavedCount - 1;
+            add(amount);
+            EXPECT_EQ(count, kMaxSavedCount) << key << " + " << amount;
+        }
+        count = 40;
+        add(2);
+        EXPECT_EQ(count, 42) << key;
+        count = kMaxSavedCount;
+        add(kMaxSavedCount);
+        EXPECT_EQ(saved(key), "2000000000") << key;
+    }
+
+    // However many the reward is, the stacks take only the parts that they have room for.
+    z.FossilStonePartItemsOnStack.fill(0);
+    z.AcquireFossilStonePartItems(kMaxSavedCount);
+    EXPECT_EQ(z.GetFossilStonePartItemsCountToMax(), 0);
+}
+
+TEST_F(ZooEconomy, AnEventCountedOnTopOfAnEditedSavesCountStopsAtTheLargestCount) {
+    MainLayer& z = Start("late-zoo", "stage RateGameLaunchCounter 2000000000");
+    EXPECT_EQ(z.RateGameLaunchCounter, kMaxSavedCount) << "the launch counts itself";
+
+    AnimalPlot& plot = *z.AnimalPlots[0];
+    const struct {
+        const char* name;
+        int& count;
+        std::function<void()> happen;
+    } events[] = {
+        {"a batch of stars", z.PlayerLevelCollectStarsRemaining,
+         [&] {
+             z.PlayerLevelCollectStarsStackCur = z.PlayerLevelCollectStarsStackMax - 1;
+             plot.CashOnStack = 1;
+             z.CollectCashBelowPoint({538, 220}); // in the first plot
+         }},
+        {"a first place", z.AwardWarTrophy1stCount, [&] { z.AddWarAward(1); }},
+        {"a second place", z.AwardWarTrophy2ndCount, [&] { z.AddWarAward(2); }},
+        {"a third place", z.AwardWarTrophy3rdCount, [&] { z.AddWarAward(3); }},
+        {"a medal", z.AwardWarMedalCount, [&] { z.AddWarAward(10); }},
+        {"a part of the stone", z.FossilStoneAssemblePartsUsed, [&] { z.UseFossilStonePartItem(0); }},
+        {"an animal", plot.TotalAnimalsSpawned, [&] { plot.SpawnAnimals(1); }},
+    };
+    for (const auto& [name, count, happen] : events) {
+        count = kMaxSavedCount;
+        happen();
+        EXPECT_EQ(count, kMaxSavedCount) << name;
+    }
+}
+
+TEST_F(ZooEconomy, TheWheelPaysEveryHourOfCashThatASaveHoldsOwed) {
+    MainLayer& z = Start("late-zoo", "stage SpinAndWinPrizeOwed 0\nstage SpinAndWinPrizeOwedAmount 2000000000");
+    play("until \"Tap to collect reward\" 5");
+    // However the load reads the amount, every hour of it is paid.
+    const auto hours = static_cast<uint64_t>(z.SpinAndWinPrizeOwedAmount);
+    const BigNumber cashWithPrize = z.Cash + z.GetCashProductionPerTime(1) * (hours * kSecondsPerHour);
+    play("taptag 80");
+    EXPECT_EQ(z.Cash.ToString(), cashWithPrize.ToString());
 }
 
 TEST_F(ZooEconomy, OneDailyRewardADayForFourteenDaysAndThenTheNextTable) {

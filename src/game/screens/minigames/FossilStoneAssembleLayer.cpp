@@ -346,7 +346,7 @@ void FossilStoneAssembleLayer::CompleteStone() {
     const int parts = zoo.FossilStoneAssemblePartsUsed;
     completing = true;
     zoo.AddFossilCoins(parts);
-    zoo.AddScore(kScorePerPart * parts, false);
+    zoo.AddScore(MultiplyCounts(parts, kScorePerPart), false);
     // In the same frame as the payment, so that a save holds either the stone to pay or the next one.
     zoo.SetupNewFossilStoneToAssemble();
 

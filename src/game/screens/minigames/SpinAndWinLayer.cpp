@@ -335,7 +335,7 @@ std::string SpinAndWinLayer::PayReward(const Segment& won) {
     switch (won.prize) {
     case WheelPrize::Cash:
         // What the zoo makes now, not what it made when the wheel stopped.
-        cashReward = zoo.GetCashProductionPerTime(won.amount * kSecondsPerHour);
+        cashReward = zoo.GetCashProductionPerTime(int64_t{won.amount} * kSecondsPerHour);
         zoo.AddCash(cashReward);
         zoo.OnCashChanged();
         return CashText(cashReward);

@@ -40,18 +40,33 @@ BigNumber ParseLiteral(std::string_view literal) {
 BigNumber::BigNumber(std::string_view literal) : BigNumber(ParseLiteral(literal)) {}
 
 std::optional<BigNumber> BigNumber::Parse(std::string_view text) {
-    if (text.empty() || text.size() > kMaxDigits || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (digits.size() > kMaxDigits) return Largest();
     BigNumber number;
-    mpz_set_str(number.value, std::string(text).c_str(), 10);
+    mpz_set_str(number.value, std::string(digits).c_str(), 10);
     return number;
 }
 
 BigNumber BigNumber::PowerOfTen(unsigned exponent) {
+    if (exponent >= kMaxDigits) return Largest();
     BigNumber number;
     mpz_ui_pow_ui(number.value, 10, exponent);
     return number;
+}
+
+const BigNumber& BigNumber::Largest() {
+    static const BigNumber largest = [] {
+        BigNumber number;
+        mpz_ui_pow_ui(number.value, 10, kMaxDigits);
+        mpz_sub_ui(number.value, number.value, 1);
+        return number;
+    }();
+    return largest;
+}
+
+void BigNumber::StopAtLargestSlow() {
+    if (mpz_cmp(value, Largest().value) > 0) mpz_set(value, Largest().value);
 }
 
 BigNumber& BigNumber::operator=(const BigNumber& other) {
@@ -71,11 +86,13 @@ BigNumber& BigNumber::operator=(uint64_t number) {
 
 BigNumber& BigNumber::operator+=(const BigNumber& other) {
     mpz_add(value, value, other.value);
+    StopAtLargest();
     return *this;
 }
 
 BigNumber& BigNumber::operator+=(uint64_t number) {
     mpz_add_ui(value, value, number);
+    StopAtLargest();
     return *this;
 }
 
@@ -93,11 +110,13 @@ BigNumber& BigNumber::operator-=(uint64_t number) {
 
 BigNumber& BigNumber::operator*=(const BigNumber& other) {
     mpz_mul(value, value, other.value);
+    StopAtLargest();
     return *this;
 }
 
 BigNumber& BigNumber::operator*=(uint64_t number) {
     mpz_mul_ui(value, value, number);
+    StopAtLargest();
     return *this;
 }
 
@@ -113,6 +132,7 @@ BigNumber& BigNumber::operator/=(uint64_t divisor) {
 
 void BigNumber::AddProduct(const BigNumber& amount, uint64_t times) {
     mpz_addmul_ui(value, amount.value, times);
+    StopAtLargest();
 }
 
 void BigNumber::SubtractFrom(const BigNumber& minuend) {

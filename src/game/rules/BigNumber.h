@@ -13,11 +13,12 @@ namespace verdantia {
 
 /// An unsigned integer of any size: cash (in hundredths), prices, production and wildlife tokens.
 ///
-/// Subtraction stops at zero and division drops the remainder. Assignment and the compound operators reuse the number's
-/// storage, so code that runs every frame keeps its temporaries as members and allocates nothing.
+/// Subtraction stops at zero and division drops the remainder. A number stops at `Largest()` wherever it grows, so that
+/// every number the game holds is saved and read back as itself. Assignment and the compound operators reuse the
+/// number's storage, so code that runs every frame keeps its temporaries as members and allocates nothing.
 class BigNumber {
 public:
-    /// The longest decimal text that `Parse` accepts.
+    /// The most decimal digits that a number has.
     static constexpr size_t kMaxDigits = 2047;
 
     BigNumber() { mpz_init(value); }
@@ -28,9 +29,11 @@ public:
     BigNumber(BigNumber&& other) noexcept : BigNumber() { mpz_swap(value, other.value); }
     ~BigNumber() { mpz_clear(value); }
 
-    /// For text from outside: nothing unless it is decimal digits only.
+    /// For text from outside: nothing unless it is decimal digits only. A longer number reads as `Largest()`.
     static std::optional<BigNumber> Parse(std::string_view text);
     static BigNumber PowerOfTen(unsigned exponent);
+    /// `kMaxDigits` nines.
+    static const BigNumber& Largest();
 
     BigNumber& operator=(const BigNumber& other);
     BigNumber& operator=(BigNumber&& other) noexcept;
@@ -71,6 +74,15 @@ public:
     friend BigNumber operator/(BigNumber left, const auto& right) { return std::move(left /= right); }
 
 private:
+    /// The bits of `Largest()`: a number with fewer is smaller, and one with more is larger.
+    static constexpr size_t kLargestBits = static_cast<size_t>(kMaxDigits * 3.321928094887362) + 1;
+
+    /// Called after every operation that may grow the number. Costs one look at its size unless it is near the limit.
+    void StopAtLargest() {
+        if (mpz_sizeinbase(value, 2) >= kLargestBits) StopAtLargestSlow();
+    }
+    void StopAtLargestSlow();
+
     mpz_t value;
 };
 

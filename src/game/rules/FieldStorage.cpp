@@ -43,8 +43,11 @@ public:
     }
 
     void operator()(Key key, BigNumber& field) override {
-        const auto number = BigNumber::Parse(store.Read(key, std::string("0")));
-        if (!number) store.ReportDamaged(key);
+        const std::string text = store.Read(key, std::string("0"));
+        const auto number = BigNumber::Parse(text);
+        // A longer number reads as the largest, which the game itself could have reached.
+        if (!number || (text.size() > BigNumber::kMaxDigits && *number == BigNumber::Largest()))
+            store.ReportDamaged(key);
         field = number.value_or(BigNumber());
     }
 

@@ -19,8 +19,40 @@ TEST(BigNumber, LiteralsAreExactAndOutsideTextMustBePlainDigits) {
     for (const std::string text : {"", "-1", "+1", "1e5", " 1", "1 2", "0x10", "1.0"}) {
         EXPECT_FALSE(BigNumber::Parse(text)) << text;
     }
-    EXPECT_TRUE(BigNumber::Parse(std::string(2047, '9')));
-    EXPECT_FALSE(BigNumber::Parse(std::string(2048, '9')));
+    EXPECT_EQ(BigNumber::Parse("000"), BigNumber(0));
+}
+
+TEST(BigNumber, WhateverMakesANumberLongerStopsAtTheLargest) {
+    const std::string nines(BigNumber::kMaxDigits, '9');
+    const BigNumber& largest = BigNumber::Largest();
+    ASSERT_EQ(largest.ToString(), nines);
+
+    const BigNumber half = largest / 2;
+    const BigNumber tenth = largest / 10;
+    const BigNumber sums[] = {
+        largest + 1,
+        largest + largest,
+        half + half + 2,
+        tenth * 11,
+        tenth * BigNumber(1000),
+        largest * largest,
+        BigNumber::PowerOfTen(BigNumber::kMaxDigits),
+        BigNumber::PowerOfTen(4'000'000'000u),
+        *BigNumber::Parse(std::string(BigNumber::kMaxDigits + 1, '9')),
+        *BigNumber::Parse("1" + std::string(100'000, '0')),
+    };
+    for (const BigNumber& sum : sums) EXPECT_EQ(sum, largest);
+
+    BigNumber product = tenth;
+    product.AddProduct(tenth, 100);
+    EXPECT_EQ(product, largest);
+
+    // Up to the limit, every number is exact.
+    EXPECT_EQ((largest - 1) + 1, largest);
+    EXPECT_EQ(half + half, largest - 1);
+    EXPECT_EQ(BigNumber::PowerOfTen(BigNumber::kMaxDigits - 1).ToString(), "1" + std::string(2046, '0'));
+    EXPECT_EQ(BigNumber::Parse("000" + nines), largest);
+    EXPECT_EQ((largest - 1).ToString(), nines.substr(1) + "8");
 }
 
 TEST(BigNumber, SubtractionStopsAtZeroAndDivisionDropsTheRemainder) {

@@ -102,6 +102,9 @@ TEST(FieldStorage, DamagedValuesAreReportedAndBecomeValid) {
         MemoryStore::Value loaded;
     } cases[] = {
         {"Cash", "-5"s, "0"s},
+        // Longer than any number the game holds.
+        {"Cash", std::string(2048, '9'), std::string(2047, '9')},
+        {"LifetimeCash", "5" + std::string(9999, '0'), std::string(2047, '9')},
         {"Gems", -3, 0},
         {"CurrentTutorialStep", 99, 13},
         {"AnimalRank_p2_i1", 6, 5},

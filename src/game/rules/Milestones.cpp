@@ -31,6 +31,12 @@ int Milestones::GetMilestoneRequiredNumOfAnimals(int milestone) {
     return kAnimalsBeyondTheRuns;
 }
 
+int Milestones::GetMilestonesReachedBy(int animals) {
+    int reached = 0;
+    while (reached < kLastMilestone && GetMilestoneRequiredNumOfAnimals(reached + 1) <= animals) ++reached;
+    return reached;
+}
+
 int Milestones::GetProductionMultiplierForMilestone(int milestone) {
     if (milestone <= kSpeedMilestoneCount || milestone > kTenfoldMilestone) return 1;
     if (milestone == kTenfoldMilestone) return 10;

@@ -12,6 +12,8 @@ public:
     static constexpr int kLastMilestone = 64;
 
     static int GetMilestoneRequiredNumOfAnimals(int milestone);
+    /// The milestones that a plot of this many animals has reached.
+    static int GetMilestonesReachedBy(int animals);
     static int GetProductionMultiplierForMilestone(int milestone);
 
     /// Multiplies `amount` by the production factors of the first `reached` milestones.

@@ -181,7 +181,8 @@ void AnimalPlot::VisitFields(FieldVisitor& visit) {
     visit(key("NumberOfAnimals"), NumberOfAnimals, {.range = {0, kMaxSavedAnimals}});
     visit(key("CashOnStack"), CashOnStack);
     visit(key("CashProductionTimeLeft"), CashProductionTimeLeft, {.range = {0, std::ceil(BaseCycleTime)}});
-    visit(key("MilestonesReached"), MilestonesReached, {.range = {0, kLastMilestone}});
+    // Each raises production, so no more than the animals have reached.
+    visit(key("MilestonesReached"), MilestonesReached, {.range = {0, GetMilestonesReachedBy(NumberOfAnimals)}});
     visit(key("TotalAnimalsSpawned"), TotalAnimalsSpawned);
     visit(key("AnimalType"), AnimalType,
           {.absent = AnimalKind::None, .range = {AnimalKind::None, AnimalKind::Mythical}});

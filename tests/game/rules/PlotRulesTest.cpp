@@ -47,6 +47,14 @@ TEST(Milestones, RunsMeetWithoutGaps) {
     }
 }
 
+TEST(Milestones, APlotHasReachedThoseUpToItsAnimals) {
+    const std::pair<int, int> cases[] = {{0, 0},     {24, 0},    {25, 1},     {99, 2},     {100, 3},
+                                         {2249, 22}, {2250, 23}, {99998, 62}, {99999, 63}, {100000, 63}};
+    for (const auto& [animals, reached] : cases) {
+        EXPECT_EQ(Milestones::GetMilestonesReachedBy(animals), reached) << animals;
+    }
+}
+
 TEST(Milestones, FactorsMultiplyUp) {
     const std::pair<int, const char*> cases[] = {
         {4, "1"}, {5, "3"}, {12, "10935"}, {64, "2804289014421299174883785156250"}};

@@ -34,4 +34,14 @@ void SocialFriends::UpdatePlayWithFriendsAddedList(const std::vector<std::string
     }
 }
 
+bool SocialFriends::DropEmptyAndRepeatedFriendIds() {
+    const size_t count = FBAddedFriendsIds.size();
+    std::vector<std::string> ids = std::move(FBAddedFriendsIds);
+    FBAddedFriendsIds.clear();
+    for (std::string& id : ids) {
+        if (!id.empty() && !IsUserOnAddedPlayWithFriendsList(id)) FBAddedFriendsIds.push_back(std::move(id));
+    }
+    return FBAddedFriendsIds.size() != count;
+}
+
 } // namespace verdantia

@@ -18,6 +18,8 @@ public:
     bool IsUserOnAddedPlayWithFriendsList(const std::string& socialId) const;
     /// Appends the ids that are not on the list yet.
     void UpdatePlayWithFriendsAddedList(const std::vector<std::string>& socialIds);
+    /// Drops the ids that are empty or on the list already, as play never leaves them. True when there were any.
+    bool DropEmptyAndRepeatedFriendIds();
 
     std::vector<std::string> FBAddedFriendsIds;
 

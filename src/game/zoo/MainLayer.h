@@ -154,6 +154,7 @@ private:
     void ShowOwedWheelPrize();
     void ShowWarSeasonResult(double now);
     void RecordWarPosition();
+    void DropImpossibleWarResult();
     void UpdateWarRankBubble(float dt);
     void AskHavingFunQuestion();
     void UpdateVisitorArrivals(float dt);
@@ -727,6 +728,7 @@ private:
     void VisitWarScore(FieldVisitor& visit, std::string& digest);
     void LoadOwnFields(bool cloud);
     void DropImpossibleOwedRewards();
+    void DropImpossibleEarnings();
     void RebuildZoo();
     void UnlockFirstPlot();
 

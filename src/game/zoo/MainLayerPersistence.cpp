@@ -147,6 +147,7 @@ void MainLayer::LoadOwnFields(bool cloud) {
     }
     RepairDailyRewardDates();
     DropImpossibleOwedRewards();
+    DropImpossibleEarnings();
     ResetEconomyCaches();
 }
 
@@ -164,16 +165,22 @@ void MainLayer::DropImpossibleOwedRewards() {
         logText("A saved release could not have begun, and was dropped");
         ReleaseAnimalsInProgress = false;
     }
-    // Places count from 1, and a result is of a season before the one that runs.
-    const bool seasonAhead = warResultSeason != kUnknownSeason && warSeason > kNoSeason && warResultSeason >= warSeason;
-    if (lastSeasonPosition != kUnknown && (lastSeasonPosition < 1 || seasonAhead)) {
-        logText("A saved war season's result is not one the server could have sent, and was dropped");
-        lastSeasonPosition = kUnknown;
-    }
+    DropImpossibleWarResult();
     if (lastSeasonPosition == kUnknown) {
         warPositionRecorded = false;
         warResultSeason = kUnknownSeason;
     }
+}
+
+/// The same for what raises earnings.
+void MainLayer::DropImpossibleEarnings() {
+    // The time away counts from the last save, which comes after the start of play; an earlier one would pay for years.
+    if (LastSaveTimestamp > 0 && LastSaveTimestamp < PlayTimeStartTime) {
+        logText("The saved time of the last save is before the start of play, and was dropped");
+        LastSaveTimestamp = 0;
+    }
+    // Each friend raises production.
+    if (DropEmptyAndRepeatedFriendIds()) logText("Saved friends without an id, or counted twice, were dropped");
 }
 
 void MainLayer::UnlockFirstPlot() {

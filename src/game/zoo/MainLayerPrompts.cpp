@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "framework/app/GameAudio.h"
 #include "framework/services/CloudStoreManager.h"
@@ -60,6 +61,8 @@ void MainLayer::ShowOwedWheelPrize() {
 }
 
 void MainLayer::ShowWarSeasonResult(double now) {
+    // The save may name no running season, which the server has named since.
+    DropImpossibleWarResult();
     const bool placed = lastSeasonPosition != kUnknown;
     if (!(newWarSeason || placed) || !CanInterruptWithWindow()) return;
 
@@ -75,6 +78,17 @@ void MainLayer::ShowWarSeasonResult(double now) {
     rankMessageTime = 0;
     lastGetMeRankTimestamp = now;
     UpdateScoreLabel();
+}
+
+/// Places count from 1, and a result is of a season before the one that runs, where that is known.
+void MainLayer::DropImpossibleWarResult() {
+    if (lastSeasonPosition == kUnknown) return;
+    const bool seasonAhead = warResultSeason != kUnknownSeason && warSeason > kNoSeason && warResultSeason >= warSeason;
+    if (lastSeasonPosition >= 1 && !seasonAhead) return;
+    logText("A saved war season's result is not one the server could have sent, and was dropped");
+    lastSeasonPosition = kUnknown;
+    warPositionRecorded = false;
+    warResultSeason = kUnknownSeason;
 }
 
 void MainLayer::RecordWarPosition() {

@@ -127,5 +127,20 @@ TEST(FieldStorage, DamagedValuesAreReportedAndBecomeValid) {
     }
 }
 
+TEST(FieldStorage, OnlyFriendsWithAnIdCountAndEachOnce) {
+    MemoryStore store;
+    store.values = {{"FBAddedFriendsCount", 5},
+                    {"FBAddedFriendsId1", "ann"s},
+                    {"FBAddedFriendsId2", ""s},
+                    {"FBAddedFriendsId4", "ann"s},
+                    {"FBAddedFriendsId5", "bob"s}};
+    Player player;
+    LoadFields(store, player.Fields());
+    EXPECT_TRUE(player.DropEmptyAndRepeatedFriendIds());
+    EXPECT_EQ(player.FBAddedFriendsIds, (std::vector<std::string>{"ann", "bob"}));
+    EXPECT_EQ(player.GetPlayWithFriendsProductionBonus(), 4);
+    EXPECT_FALSE(player.DropEmptyAndRepeatedFriendIds());
+}
+
 } // namespace
 } // namespace verdantia

@@ -61,9 +61,11 @@ void MainLayer::ShowOwedWheelPrize() {
 }
 
 void MainLayer::ShowWarSeasonResult(double now) {
-    // The save may name no running season, which the server has named since.
+    // The save may name no running season, which the server has named since. Until it has, a result of a known season
+    // waits, as it may be of a season that has not ended.
     DropImpossibleWarResult();
     const bool placed = lastSeasonPosition != kUnknown;
+    if (placed && warResultSeason != kUnknownSeason && warSeason == kUnknownSeason) return;
     if (!(newWarSeason || placed) || !CanInterruptWithWindow()) return;
 
     if (placed) {

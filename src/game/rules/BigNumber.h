@@ -74,12 +74,13 @@ public:
     friend BigNumber operator/(BigNumber left, const auto& right) { return std::move(left /= right); }
 
 private:
-    /// The bits of `Largest()`: a number with fewer is smaller, and one with more is larger.
+    /// The bits of `Largest()`, and the limbs that hold them: a number of fewer limbs is smaller.
     static constexpr size_t kLargestBits = static_cast<size_t>(kMaxDigits * 3.321928094887362) + 1;
+    static constexpr size_t kLargestLimbs = (kLargestBits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
 
     /// Called after every operation that may grow the number. Costs one look at its size unless it is near the limit.
     void StopAtLargest() {
-        if (mpz_sizeinbase(value, 2) >= kLargestBits) StopAtLargestSlow();
+        if (mpz_size(value) >= kLargestLimbs) StopAtLargestSlow();
     }
     void StopAtLargestSlow();
 

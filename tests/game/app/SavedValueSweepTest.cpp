@@ -558,5 +558,85 @@ TEST_F(SavedValueSweep, NoHostileSavedValueBreaksTheZoo) {
         fmt::join(findings, "\n\n"), kGrowZoo, kLaterSeconds, kPlayBefore, kAway, kPlayAfter, kReadAgain);
 }
 
+/// An edit that was found to break the zoo, and what shows that it no longer does. Every command of the script holds
+/// when the edit is read soundly; the keys of `asUnedited` end it as they do on the unedited zoo, and those of
+/// `atTheLimit` as the longest number that is read. The game's own saves are read whole.
+struct Fault {
+    std::string name;
+    Edits edits;
+    std::string script;
+    std::vector<std::string> asUnedited;
+    std::vector<std::string> atTheLimit;
+};
+
+std::vector<Fault> Faults() {
+    const std::string limit(BigNumber::kMaxDigits, '9');
+    const auto war = [](std::int64_t resultSeason) {
+        return Edits{{"PlayerName", "Zoe", ""},
+                     {"LastSeasonPosition", std::int64_t{5}, ""},
+                     {"WarPositionRecorded", std::int64_t{1}, ""},
+                     {"WarResultSeason", resultSeason, ""},
+                     {"WarSeason", Value(), ""}};
+    };
+    // Where the season's result would wait to be collected.
+    constexpr char kCollectTheSeason[] = "wait 3\nexpect no \"HAS ENDED\"\ntap 1024 238\nwait 2\n";
+    return {
+        {"a payout past the longest number",
+         {{"clown_cashonstack", limit, ""}},
+         "wait 2\nrelaunch\nwait 1\n",
+         {},
+         {"Cash"}},
+        {"profits past the longest number",
+         {{"WildlifeTokens", limit, ""}},
+         "away 3600\nwait 1\nrelaunch\nwait 1\n",
+         {},
+         {"WildlifeTokens", "AnimalPlot0_CashOnStack", "AnimalPlot8_CashOnStack"}},
+        {"a stack at the longest number",
+         {{"AnimalPlot0_CashOnStack", limit, ""}},
+         "wait 2\nrelaunch\nwait 1\n",
+         {},
+         {"AnimalPlot0_CashOnStack"}},
+        {"milestones that the animals have not reached",
+         {{"AnimalPlot8_MilestonesReached", std::int64_t{64}, ""}},
+         kAway,
+         {"AnimalPlot8_CashOnStack"},
+         {}},
+        {"a last save before play began",
+         {{"LastSaveTimestamp", "1.000000", ""}},
+         "wait 1\n",
+         {"AnimalPlot8_CashOnStack"},
+         {}},
+        {"friends without ids",
+         {{"FBAddedFriendsCount", std::int64_t{5000}, ""}},
+         kAway,
+         {"AnimalPlot8_CashOnStack"},
+         {}},
+        {"the result of a season to come", war(1'999'999'999), kCollectTheSeason, {"Gems", "UnclaimedPawboxCount"}, {}},
+        {"the result of the running season", war(1), kCollectTheSeason, {"Gems", "UnclaimedPawboxCount"}, {}},
+    };
+}
+
+TEST_F(SavedValueSweep, EditsFoundToBreakTheZooAreReadAsPlayCouldHaveLeftThem) {
+    const std::string limit(BigNumber::kMaxDigits, '9');
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        Save unedited;
+        if (!fault.asUnedited.empty()) {
+            EditedZoo zoo({}, 0);
+            zoo.Run(fault.script);
+            unedited = zoo.SaveAll();
+        }
+        // Played at the moment of the quit, the unedited zoo is paid no time away.
+        EditedZoo zoo(fault.edits, 0);
+        EXPECT_EQ(zoo.Run(fault.script), std::vector<std::string>{});
+        const Save save = zoo.SaveAll();
+        for (const std::string& key : fault.asUnedited) EXPECT_EQ(Typed(save.at(key)), Typed(unedited.at(key))) << key;
+        for (const std::string& key : fault.atTheLimit)
+            EXPECT_TRUE(NumberIn(save, key).ToString() == limit) << key << " is " << Shown(NumberIn(save, key));
+        zoo.Run(kReadAgain);
+        EXPECT_EQ(zoo.Repairs(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace verdantia

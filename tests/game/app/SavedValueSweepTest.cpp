@@ -8,11 +8,12 @@
 ///
 ///     export VERDANTIA_SWEEP=all VERDANTIA_SWEEP_GROUPS=2000 VERDANTIA_SEED=7
 ///     for k in 1 2 3 4 5 6 7 8; do
-///         VERDANTIA_SWEEP_SHARD=$k/8 build-sanitize/game-tests --gtest_filter='SavedValueSweep.No*' 2>sweep-$k.txt &
+///         VERDANTIA_SWEEP_SHARD=$k/8 build-sanitize/game-tests --gtest_filter='*.NoHostile*' >sweep-$k.txt 2>&1 &
 ///     done; wait
 ///
 /// VERDANTIA_SWEEP_KEYS=Gems,War takes only the keys that begin so, for both the single keys and the groups. A finding
-/// names its edits and what broke, with the driver script that plays it again.
+/// names its edits and what broke, with the driver script that plays it again; a crash or a sanitizer's report follows
+/// the line that names the edits it stopped.
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "game/rules/FieldVisitor.h"

@@ -5,6 +5,8 @@
 #include "engine/text/Label.h"
 #include "support/GameTest.h"
 
+#include <cmath>
+
 namespace verdantia {
 namespace {
 
@@ -53,6 +55,7 @@ TEST_F(Driver, ABadCommandGetsOneErrorLineAndDoesNothing) {
                                 "expect Unknown 1",
                                 "expect Unknown < 1",
                                 "stage A word 1",
+                                "stage A int 1.5",
                                 "damage now",
                                 "include nowhere.txt",
                                 "end",
@@ -71,6 +74,8 @@ TEST_F(Driver, StagedValuesHaveTheTypeOfTheirLookAndAreWrittenOnce) {
             stage C "5 # \"x\""
             stage D 100000000000000000000
             stage E double 2   # a date
+            stage F int -3000000000
+            stage G float -inf
             expect B 0.7
             expect D > 99999999999999999999
             expect E 2)");
@@ -79,6 +84,9 @@ TEST_F(Driver, StagedValuesHaveTheTypeOfTheirLookAndAreWrittenOnce) {
     EXPECT_EQ(values.getFloat("B"), 0.7f);
     EXPECT_EQ(values.getString("C"), "5 # \"x\"");
     EXPECT_EQ(manager().UserStoreGetDoubleForKey("E", 0, false), 2);
+    // As an edited save may hold them.
+    EXPECT_EQ(values.get("F"), SavedValues::Value(std::int64_t{-3'000'000'000}));
+    EXPECT_EQ(values.get("G"), SavedValues::Value(-HUGE_VAL));
 
     values.setInt("A", 6);
     EXPECT_EQ(play("stage B absent \n\n # comment \n relaunch 100 \n get A \n get B"), "ok\nok\n6\nok\n\nok\n");

@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -31,12 +32,24 @@ Value Last(Command& command, Value value) {
     return value;
 }
 
+/// A typed value may be anything the save can hold, such as a 64-bit integer or an infinite real, for a save that has
+/// been edited.
+template <typename Number>
+Number TakeStorable(Command& command) {
+    const std::string text = command.TakeText("VALUE");
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw CommandError(fmt::format("VALUE must be a number, not \"{}\"", text));
+    return number;
+}
+
 /// "KEY [TYPE] VALUE": without a type, quoted text is a string, 5 an integer and 0.5 a float.
 SavedValues::Value TakeSavedValue(Command& command) {
     if (command.WordsLeft() > 1) {
         if (command.Accept("string")) return command.TakeText("VALUE");
-        if (command.Accept("int")) return std::int64_t{command.TakeInteger("VALUE")};
-        if (command.Accept("float")) return command.TakeNumber("VALUE");
+        if (command.Accept("int")) return TakeStorable<std::int64_t>(command);
+        if (command.Accept("float")) return TakeStorable<double>(command);
         if (command.Accept("double")) return fmt::format("{:.6f}", command.TakeNumber("VALUE"));
         throw CommandError("the type must be string, int, float or double");
     }

@@ -157,7 +157,7 @@ void MainLayer::MPOnSaveData() {
 }
 
 void MainLayer::MPOnSeasonResult() {
-    warResultSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
+    warResultSeason = GetSeasonBeforeTheRunningOne();
     SaveState(false);
 }
 

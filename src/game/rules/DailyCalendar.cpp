@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace verdantia {
 
@@ -166,14 +167,24 @@ void DailyCalendar::VisitFields(FieldVisitor& visit) {
 
 void DailyCalendar::SetupDailyRewards() {
     DailyRewardsCurIndex = (DailyRewardsCurIndex + 1) % kPlotCount;
+    RestoreDailyRewardDays();
+    DailyRewardsClaimed = 0;
+}
+
+bool DailyCalendar::RestoreDailyRewardDays() {
+    if (DailyRewardsCurIndex == kNoDailyRewardTable) return false;
+    bool differed = false;
     for (int day = 0; day < kDailyRewardDays; ++day) {
         const Day reward = day == kLastDay ? Day{Animal, 1} : kDailyRewardTables[DailyRewardsCurIndex][day];
+        differed |= DailyRewardType[day] != reward.type || DailyRewardCount[day] != reward.count ||
+                    DailyRewardFacebookMultiplier[day] != 1;
         DailyRewardType[day] = reward.type;
         DailyRewardCount[day] = reward.count;
+        DailyRewardFacebookMultiplier[day] = 1;
     }
-    DailyRewardFacebookMultiplier.fill(1);
-    DailyRewardsAnimalForPlot = DailyRewardsCurIndex;
-    DailyRewardsClaimed = 0;
+    // The last day's animal is of the table's plot.
+    differed |= std::exchange(DailyRewardsAnimalForPlot, DailyRewardsCurIndex) != DailyRewardsCurIndex;
+    return differed;
 }
 
 void DailyCalendar::ResetDailyRewards() {

@@ -21,6 +21,9 @@ public:
 
     /// Starts the next cycle.
     void SetupDailyRewards();
+    /// Gives the days of a running cycle the rewards of its table, and its last day the table's animal, as play never
+    /// changes them. True when any differed.
+    bool RestoreDailyRewardDays();
     void ResetDailyRewards();
 
     // Days count from 0.

@@ -749,6 +749,8 @@ public:
     void ForgetWarSeasonResult();
     /// The number of the season whose result waits, or -1 when not known.
     int GetWarResultSeason() const { return warResultSeason; }
+    /// The season whose result comes as the running one begins: `kNoSeason` in the first, unknown while none runs.
+    int GetSeasonBeforeTheRunningOne() const { return warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason; }
 
     bool IsMPAvatarLocked(int avatar) const;
     int GetMPAvatarsUnlocked() const;

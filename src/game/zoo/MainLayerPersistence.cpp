@@ -160,6 +160,8 @@ void MainLayer::DropImpossibleOwedRewards() {
         SpinAndWinPrizeOwed = WheelPrize::None;
         SpinAndWinPrizeOwedAmount = 0;
     }
+    if (RestoreDailyRewardDays())
+        logText("The saved rewards of the daily calendar are not those of its table, and were put back");
     // A release begins only with the plots that it needs; the day's wait is not asked, as a video may have skipped it.
     if (ReleaseAnimalsInProgress && AnimalPlotsUnlocked < kPlotsForRelease) {
         logText("A saved release could not have begun, and was dropped");

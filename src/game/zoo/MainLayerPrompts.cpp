@@ -61,12 +61,14 @@ void MainLayer::ShowOwedWheelPrize() {
 }
 
 void MainLayer::ShowWarSeasonResult(double now) {
-    // The save may name no running season, which the server has named since. Until it has, a result of a known season
-    // waits, as it may be of a season that has not ended.
+    if (!CanInterruptWithWindow()) return;
+    // The save may name no running season, or one that the server has since named out of date. Until the session has
+    // settled on one, a result of a known season waits, as it may be of a season that has not ended.
     DropImpossibleWarResult();
     const bool placed = lastSeasonPosition != kUnknown;
-    if (placed && warResultSeason != kUnknownSeason && warSeason == kUnknownSeason) return;
-    if (!(newWarSeason || placed) || !CanInterruptWithWindow()) return;
+    const bool seasonSettled = warSeason != kUnknownSeason && !startingSession && !restartSession;
+    if (placed && warResultSeason != kUnknownSeason && !seasonSettled) return;
+    if (!(newWarSeason || placed)) return;
 
     if (placed) {
         if (!std::exchange(warPositionRecorded, true)) RecordWarPosition();
@@ -82,11 +84,13 @@ void MainLayer::ShowWarSeasonResult(double now) {
     UpdateScoreLabel();
 }
 
-/// Places count from 1, and a result is of a season before the one that runs, where that is known.
+/// Places and seasons count from 1, and a result is of a season before the one that runs, where that is known.
 void MainLayer::DropImpossibleWarResult() {
     if (lastSeasonPosition == kUnknown) return;
     const bool seasonAhead = warResultSeason != kUnknownSeason && warSeason > kNoSeason && warResultSeason >= warSeason;
-    if (lastSeasonPosition >= 1 && !seasonAhead) return;
+    // A result saved by an older build is of the season before the running one.
+    const int season = warResultSeason != kUnknownSeason ? warResultSeason : GetSeasonBeforeTheRunningOne();
+    if (lastSeasonPosition >= 1 && !seasonAhead && season != kNoSeason) return;
     logText("A saved war season's result is not one the server could have sent, and was dropped");
     lastSeasonPosition = kUnknown;
     warPositionRecorded = false;
@@ -95,7 +99,7 @@ void MainLayer::DropImpossibleWarResult() {
 
 void MainLayer::RecordWarPosition() {
     // A result saved by an older build waits without its season.
-    if (warResultSeason == kUnknownSeason) warResultSeason = warSeason > kNoSeason ? warSeason - 1 : kUnknownSeason;
+    if (warResultSeason == kUnknownSeason) warResultSeason = GetSeasonBeforeTheRunningOne();
     if (lastSeasonPosition <= kLastTopWarPosition) IncrementAchievement(Achievement::WarsTop100, 1);
     IncrementAchievement(Achievement::WarAwards, 1);
 

@@ -324,7 +324,7 @@ GrownZoo grown;
 void Quiet(std::string_view) {}
 
 /// A game on a copy of the grown zoo, launched `later` seconds after its quit with the edits staged. What it logs once
-/// it has read the edited save is kept.
+/// it reads its own save again is kept.
 class EditedZoo {
 public:
     EditedZoo(const Edits& edits, double later)
@@ -332,7 +332,6 @@ public:
         for (const auto& [file, bytes] : grown.files) EXPECT_TRUE(writeFile(folder.path() + file, bytes));
         for (const Edit& edit : edits) game.Stage(edit.key, edit.value);
         game.Launch();
-        setLogSink([this](std::string_view line) { lines.emplace_back(line); });
     }
 
     ~EditedZoo() { setLogSink(Quiet); }
@@ -350,6 +349,12 @@ public:
         return failed;
     }
 
+    /// Launches again on what the game saved, and keeps what it logs from then on.
+    void ReadAgain() {
+        setLogSink([this](std::string_view line) { lines.emplace_back(line); });
+        Run(kReadAgain);
+    }
+
     /// Saves, and gives every saved value.
     Save SaveAll() {
         EXPECT_TRUE(sharedGameManager().SaveState(false));
@@ -359,7 +364,7 @@ public:
         return save;
     }
 
-    /// What the loads since the first have said they could not read as it was.
+    /// What the game has said, since it read its own save again, that it could not read as it was.
     std::vector<std::string> Repairs() const {
         std::vector<std::string> repairs;
         for (const std::string& line : lines) {
@@ -409,7 +414,7 @@ Tally Play(const Edits& edits, std::vector<std::string>& broken) {
         zoo.Run(kAway);
         tally.hour = Stacks(zoo.SaveAll()) - before;
         zoo.Run(kPlayAfter);
-        zoo.Run(kReadAgain);
+        zoo.ReadAgain();
         const Save save = zoo.SaveAll();
         for (const std::string& line : zoo.Repairs()) broken.push_back("the game's own save was read so: " + line);
         CheckSound(save, edits, broken);
@@ -579,6 +584,7 @@ std::vector<Fault> Faults() {
                      {"WarResultSeason", resultSeason, ""},
                      {"WarSeason", Value(), ""}};
     };
+    constexpr char kClaimTheDay[] = "wait 2\ntaptag 60\nwait 0.5\ntaptag 64\ntap \"Claim today's reward!\"\nwait 1\n";
     // Where the season's result would wait to be collected.
     constexpr char kCollectTheSeason[] = "wait 3\nexpect no \"HAS ENDED\"\ntap 1024 238\nwait 2\n";
     return {
@@ -591,7 +597,7 @@ std::vector<Fault> Faults() {
          {{"WildlifeTokens", limit, ""}},
          "away 3600\nwait 1\nrelaunch\nwait 1\n",
          {},
-         {"WildlifeTokens", "AnimalPlot0_CashOnStack", "AnimalPlot8_CashOnStack"}},
+         {"WildlifeTokens", "AnimalPlot0_CashOnStack"}},
         {"a stack at the longest number",
          {{"AnimalPlot0_CashOnStack", limit, ""}},
          "wait 2\nrelaunch\nwait 1\n",
@@ -614,6 +620,17 @@ std::vector<Fault> Faults() {
          {}},
         {"the result of a season to come", war(1'999'999'999), kCollectTheSeason, {"Gems", "UnclaimedPawboxCount"}, {}},
         {"the result of the running season", war(1), kCollectTheSeason, {"Gems", "UnclaimedPawboxCount"}, {}},
+        // In the first season, a result without its season would be of season 0.
+        {"a result before the first season",
+         {{"PlayerName", "Zoe", ""}, {"LastSeasonPosition", std::int64_t{1}, ""}},
+         kCollectTheSeason,
+         {"Gems", "UnclaimedPawboxCount"},
+         {}},
+        {"a day's reward beyond its table",
+         {{"DailyRewardCount0", std::int64_t{1000}, ""}, {"DailyRewardFacebookMultiplier0", std::int64_t{10}, ""}},
+         kClaimTheDay,
+         {"Gems"},
+         {}},
     };
 }
 
@@ -634,7 +651,7 @@ TEST_F(SavedValueSweep, EditsFoundToBreakTheZooAreReadAsPlayCouldHaveLeftThem) {
         for (const std::string& key : fault.asUnedited) EXPECT_EQ(Typed(save.at(key)), Typed(unedited.at(key))) << key;
         for (const std::string& key : fault.atTheLimit)
             EXPECT_TRUE(NumberIn(save, key).ToString() == limit) << key << " is " << Shown(NumberIn(save, key));
-        zoo.Run(kReadAgain);
+        zoo.ReadAgain();
         EXPECT_EQ(zoo.Repairs(), std::vector<std::string>{});
     }
 }

@@ -91,6 +91,24 @@ TEST(DailyCalendar, CyclesThroughNineTablesEachEndingInItsAnimal) {
     EXPECT_EQ(calendar.GetDailyRewardAmount(8), 15);
 }
 
+TEST(DailyCalendar, ARunningCycleIsPutBackToItsTable) {
+    DailyCalendar calendar;
+    EXPECT_FALSE(calendar.RestoreDailyRewardDays());
+    calendar.SetupDailyRewards();
+    const DailyCalendar asSetUp = calendar;
+    EXPECT_FALSE(calendar.RestoreDailyRewardDays());
+
+    calendar.DailyRewardCount[3] = 1000;
+    calendar.DailyRewardFacebookMultiplier[0] = 10;
+    calendar.DailyRewardType[5] = DailyReward::DaysOfCash;
+    calendar.DailyRewardsAnimalForPlot = 8;
+    EXPECT_TRUE(calendar.RestoreDailyRewardDays());
+    EXPECT_EQ(calendar.DailyRewardType, asSetUp.DailyRewardType);
+    EXPECT_EQ(calendar.DailyRewardCount, asSetUp.DailyRewardCount);
+    EXPECT_EQ(calendar.DailyRewardFacebookMultiplier, asSetUp.DailyRewardFacebookMultiplier);
+    EXPECT_EQ(calendar.DailyRewardsAnimalForPlot, 0);
+}
+
 TEST(PlayerLevels, StarsNeededRiseUntilLevelFifty) {
     for (const auto& [level, stars] : {std::pair{0, 500}, {3, 770}, {49, 4910}, {50, 5000}, {900, 5000}}) {
         PlayerLevels levels;

@@ -46,6 +46,8 @@ TEST_F(ZooTimeAway, TheWelcomeDoesNotInterruptWhatIsPaidForOrAnOutsideTask) {
     };
     ASSERT_TRUE(z.OpenPawbox(false));
     EXPECT_TRUE(survives(ScreenId::OpenPawbox));
+    // The result of the first season, as the second begins.
+    z.warSeason = 2;
     z.lastSeasonPosition = 3;
     game.Frame();
     EXPECT_TRUE(survives(ScreenId::WarSeasonEnded));

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "framework/app/Dates.h"
 #include "framework/ui/Layout.h"
 #include "framework/ui/MenuScene.h"
 #include "game/actors/Clown.h"
@@ -176,6 +177,12 @@ void MainLayer::DropImpossibleOwedRewards() {
 
 /// The same for what raises earnings.
 void MainLayer::DropImpossibleEarnings() {
+    // Play began before this launch. A later start is read as none, which starts it now, as the last save is held to
+    // it.
+    if (PlayTimeStartTime > Dates::GetTimeIntervalSinceOSRefDate()) {
+        logText("The saved start of play is after this launch, and was dropped");
+        PlayTimeStartTime = 0;
+    }
     // The time away counts from the last save, which comes after the start of play; an earlier one would pay for years.
     if (LastSaveTimestamp > 0 && LastSaveTimestamp < PlayTimeStartTime) {
         logText("The saved time of the last save is before the start of play, and was dropped");

@@ -156,8 +156,8 @@ const std::set<std::string> kPlayCouldRaise = {
     "AnimalRank_p#_i#", "AnimalPiece_p#_i#_#", "ExtinctAnimalPiecesUnlocked_p#_i#",
     "MythicalAnimalPiecesUnlocked_p#_i#", "PurchasedPlotCashUpgrades#", "PurchasedPlotTokenUpgrades#",
     "PurchasedAllCashUpgrades", "PurchasedAllTokenUpgrades", "ZooSpecialistCount#", "HotdogStandActivatedRemainingTime",
-    // A release under way pays its tokens at the launch.
-    "ReleaseAnimalsInProgress"};
+    // A release under way pays its tokens at the launch, and another cycle of the calendar has other days.
+    "ReleaseAnimalsInProgress", "DailyRewardsCurIndex"};
 
 /// A plain play of a few minutes, in two halves around an hour away, and a relaunch. A step that an edit makes
 /// impossible, such as a tap on a window that did not open, fails and the play goes on.
@@ -626,6 +626,7 @@ std::vector<Fault> Faults() {
          kCollectTheSeason,
          {"Gems", "UnclaimedPawboxCount"},
          {}},
+        {"a start of play after the launch", {{"PlayTimeStartTime", "1000000000000.000000", ""}}, "wait 1\n", {}, {}},
         {"a day's reward beyond its table",
          {{"DailyRewardCount0", std::int64_t{1000}, ""}, {"DailyRewardFacebookMultiplier0", std::int64_t{10}, ""}},
          kClaimTheDay,

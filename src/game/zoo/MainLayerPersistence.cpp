@@ -177,8 +177,7 @@ void MainLayer::DropImpossibleOwedRewards() {
 
 /// The same for what raises earnings.
 void MainLayer::DropImpossibleEarnings() {
-    // Play began before this launch. A later start is read as none, which starts it now, as the last save is held to
-    // it.
+    // Play began before this launch: a later start reads as none, and play starts now. The last save is held to it.
     if (PlayTimeStartTime > Dates::GetTimeIntervalSinceOSRefDate()) {
         logText("The saved start of play is after this launch, and was dropped");
         PlayTimeStartTime = 0;

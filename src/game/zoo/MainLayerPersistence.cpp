@@ -93,6 +93,8 @@ void MainLayer::SaveStateAsOf(double time, bool cloud) {
     CreditTimeSkipCash();
     sharedGameManager().ClearUserStoreStats();
     LastSaveTimestamp = time;
+    // A clock set back before the start of play takes the start with it, as the next load drops a save before it.
+    if (time > 0 && time < PlayTimeStartTime) PlayTimeStartTime = time;
     if (cloud) ++cloudSaveCounter;
 
     const int starsInFlight = StarsInFlight(*this);
@@ -177,8 +179,9 @@ void MainLayer::DropImpossibleOwedRewards() {
 
 /// The same for what raises earnings.
 void MainLayer::DropImpossibleEarnings() {
-    // Play began before this launch: a later start reads as none, and play starts now. The last save is held to it.
-    if (PlayTimeStartTime > Dates::GetTimeIntervalSinceOSRefDate()) {
+    // Play began before this launch and the last save: a later start reads as none, and play starts now. The last save
+    // is then held to the start.
+    if (PlayTimeStartTime > Dates::GetTimeIntervalSinceOSRefDate() && PlayTimeStartTime > LastSaveTimestamp) {
         logText("The saved start of play is after this launch, and was dropped");
         PlayTimeStartTime = 0;
     }

@@ -70,6 +70,14 @@ TEST_F(ZooTimeAway, TheAutosaveComesEveryMinuteEvenAfterTheClockWasSetBack) {
     play("wait 59\nexpect Gems 7\nwait 2\nexpect Gems 8");
 }
 
+TEST_F(ZooTimeAway, AClockSetBackBeforeTheStartOfPlayLeavesASaveThatReadsWhole) {
+    Start("late-zoo");
+    // The late zoo began 32 days before the clock; back 40 days, then on again, and back further than the save.
+    play("away -3456000\nwait 1\nsave\nrelaunch 3456000\nwait 1\nsave\naway -4000000\nrelaunch\nwait 1");
+    EXPECT_FALSE(logged("was dropped"));
+    EXPECT_FALSE(logged("not valid"));
+}
+
 TEST_F(ZooTutorial, TheHandLeadsOutOfSpawnModeOnceTheCashIsSpent) {
     MainLayer& z = Start("first-lion", "stage CurrentTutorialStep 3\nstage Cash \"400\"");
     play("tap \"hud_spawn.png\"\nwait 0.5");
